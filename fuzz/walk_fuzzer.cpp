@@ -1,9 +1,9 @@
 // Fuzz target: the database walk over arbitrary bytes, through the in-memory input. Built with
 // libFuzzer for fuzzing sessions, and with the replay driver (replay_main.cpp) for regression runs.
 
+#include <fcntl.h>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 #include "console.h"
 #include "database_walk.h"
@@ -12,12 +12,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Both streams go nowhere: only crashes, sanitizer reports and hangs matter here.
 #ifdef _WIN32
-  static std::FILE* const discard = std::fopen("NUL", "w");
+  static const int discard = ::_open("NUL", _O_WRONLY);
 #else
-  static std::FILE* const discard = std::fopen("/dev/null", "w");
+  static const int discard = ::open("/dev/null", O_WRONLY);
 #endif
+  static OutputBuffer buffer;
   MemoryInput input({data, size});
-  Console console(discard, discard);
+  Console console(discard, discard, buffer);
   walkDatabase(input, "fuzz.pdb", console);
   console.finish();
   return 0;

@@ -1,32 +1,41 @@
 #include "console.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdio>
 
-void Console::writeHeadline(const char* format, const char* argument) {
-  flushBuffer();
-  // NOLINTNEXTLINE(clang-diagnostic-format-nonliteral): the two headlines are fixed texts.
-  if (std::fprintf(out_, format, argument) < 0) {
-    noteOutputError(errno);
+#include "descriptor_io.h"
+
+void Console::writeHeadline(std::string_view format, std::string_view argument) {
+  const std::size_t hole = format.find("%s");
+  if (hole == std::string_view::npos) {
+    write(format);
+    return;
   }
+  write(format.substr(0, hole));
+  write(argument);
+  write(format.substr(hole + 2));
 }
 
 void Console::reportSystemError(const char* prefix, int errorNumber) {
-  // Standard error is the last resort: a failure to write there cannot be reported anywhere.
-  (void)std::fprintf(err_, "%s: %s\n", prefix, std::strerror(errorNumber));
+  std::array<char, 256> line{};
+  const int length =
+      std::snprintf(line.data(), line.size(), "%s: %s\n", prefix, std::strerror(errorNumber));
+  if (length > 0) {
+    // Standard error is the last resort: a failure to write there cannot be reported anywhere.
+    (void)writeAll(err_,
+                   {line.data(), std::min(static_cast<std::size_t>(length), line.size() - 1)});
+  }
 }
 
 void Console::writeErrorLine(std::string_view line) {
-  (void)std::fprintf(err_, "%.*s\n", static_cast<int>(line.size()), line.data());
+  (void)writeAll(err_, line);
+  (void)writeAll(err_, "\n");
 }
 
 bool Console::finish() {
   flushBuffer();
-  if (std::fflush(out_) != 0) {
-    noteOutputError(errno);
-  }
-  if (outputError_ == 0 && std::ferror(out_) != 0) {
-    noteOutputError(EIO);
-  }
   if (outputError_ != 0) {
     reportSystemError("Error writing standard output", outputError_);
     return false;
@@ -40,13 +49,8 @@ void Console::flushBuffer() {
 }
 
 void Console::writeThrough(std::string_view text) {
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out_) != text.size()) {
-    noteOutputError(errno);
-  }
-}
-
-void Console::noteOutputError(int errorNumber) {
+  // After the first lost write nothing more is written: a later load would leave a gap.
   if (outputError_ == 0) {
-    outputError_ = errorNumber != 0 ? errorNumber : EIO;
+    outputError_ = writeAll(out_, text);
   }
 }

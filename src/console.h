@@ -2,16 +2,25 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
-// The two standard streams of a run. Standard output is gathered in a fixed buffer and handed to
-// the stream a buffer load at a time; standard error is written at once. Lost output is noticed,
-// so that a full disk never passes for a complete export.
+inline constexpr int kStandardOutput = 1;
+inline constexpr int kStandardError = 2;
+
+// The bytes of standard output waiting to be written. A run keeps them in static storage: neither
+// the stack nor the heap has to find room for them.
+using OutputBuffer = std::array<char, std::size_t{128} * 1024>;
+
+// The two standard streams of a run, as file descriptors. Standard output is gathered in a fixed
+// buffer and written a buffer load at a time; standard error is written at once. The first lost
+// write to standard output ends all output there, so that what arrived is always an exact prefix
+// of the export, and the loss is reported when the run finishes: a full disk never passes for a
+// complete export.
 class Console {
  public:
-  Console(std::FILE* out, std::FILE* err) noexcept : out_(out), err_(err) {}
+  Console(int out, int err, OutputBuffer& buffer) noexcept
+      : out_(out), err_(err), buffer_(buffer) {}
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
   ~Console() = default;
@@ -19,7 +28,7 @@ class Console {
   Console& operator=(Console&&) = delete;
 
   void write(std::string_view text) {
-    if (text.size() > kBufferSize / 2) {
+    if (text.size() > buffer_.size() / 2) {
       // Long texts are not worth copying: they go straight after what is buffered.
       flushBuffer();
       writeThrough(text);
@@ -42,8 +51,8 @@ class Console {
   }
   void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
 
-  // Writes `format` (with one %s) through the stream's formatted output, after all lines before it.
-  void writeHeadline(const char* format, const char* argument);
+  // Writes `format`, whose one "%s" stands for `argument`, after all lines before it.
+  void writeHeadline(std::string_view format, std::string_view argument);
 
   // The perror form on standard error: the prefix, ": ", the text of `errorNumber`, a newline.
   void reportSystemError(const char* prefix, int errorNumber);
@@ -51,20 +60,17 @@ class Console {
   // One line of the tool's own words on standard error.
   void writeErrorLine(std::string_view line);
 
-  // Hands everything to standard output and flushes it. Returns false, after reporting why on
-  // standard error, when any output was lost.
+  // Writes what is buffered. Returns false, after reporting why on standard error, when any
+  // output was lost.
   bool finish();
 
  private:
-  static constexpr std::size_t kBufferSize = std::size_t{128} * 1024;
-
   void flushBuffer();
   void writeThrough(std::string_view text);
-  void noteOutputError(int errorNumber);
 
-  std::FILE* out_;
-  std::FILE* err_;
-  std::array<char, kBufferSize> buffer_;  // only the first used_ bytes are ever read
+  int out_;
+  int err_;
+  OutputBuffer& buffer_;  // only the first used_ bytes are ever read
   std::size_t used_ = 0;
   int outputError_ = 0;  // error number of the first lost write; 0 while nothing was lost
 };

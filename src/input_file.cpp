@@ -1,6 +1,7 @@
 #include "input_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -10,6 +11,8 @@
 #else
 #include <unistd.h>
 #endif
+
+#include "descriptor_io.h"
 
 namespace {
 
@@ -52,10 +55,11 @@ ReadResult readBlock(int descriptor, std::uint64_t offset, std::uint8_t* data, s
                                 static_cast<off_t>(offset + result.count));
 #endif
     if (got < 0) {
-      if (errno == EINTR) {
+      result.error = errno;
+      if (retryAfter(descriptor, Readiness::kReadable, result.error)) {
+        result.error = 0;
         continue;
       }
-      result.error = errno;
       return result;
     }
     if (got == 0) {
@@ -79,13 +83,34 @@ int FileInput::open(const char* path) {
   descriptor_ = descriptor;
   position_ = 0;
   lastUsedWay_ = {};
-  // Not cleared: a block's bytes are only read once they were loaded.
-  storage_ = std::make_unique_for_overwrite<std::uint8_t[]>(  // NOLINT(modernize-avoid-c-arrays)
-      blocks_.size() * kBlockSize);
   for (std::size_t i = 0; i < blocks_.size(); ++i) {
-    blocks_[i] = Block{kNoBlock, 0, storage_.get() + i * kBlockSize};  // in blockAt's order
+    blocks_[i] = Block{kNoBlock, 0, storage_.data() + i * kBlockSize};  // in blockAt's order
   }
   return 0;
+}
+
+FileInput::ContentsCheck FileInput::checkContents() const {
+  ContentsCheck check;
+  if (descriptor_ < 0) {
+    check.error = EBADF;
+    return check;
+  }
+#ifdef _WIN32
+  struct _stat64 status {};
+  if (::_fstat64(descriptor_, &status) != 0) {
+    check.error = errno;
+    return check;
+  }
+  check.unstable = (status.st_mode & _S_IFMT) == _S_IFCHR;
+#else
+  struct stat status {};
+  if (::fstat(descriptor_, &status) != 0) {
+    check.error = errno;
+    return check;
+  }
+  check.unstable = S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISSOCK(status.st_mode);
+#endif
+  return check;
 }
 
 void FileInput::close() {
@@ -93,8 +118,7 @@ void FileInput::close() {
     closeDescriptor(descriptor_);
     descriptor_ = -1;
   }
-  blocks_ = {};  // no block may point into the storage it is about to lose
-  storage_.reset();
+  blocks_ = {};
 }
 
 int FileInput::moveTo(std::uint64_t offset) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 
 // What one read delivered: `count` bytes, and the platform's error number when it failed.
@@ -45,8 +44,23 @@ inline ReadResult readAt(InputSource& input, std::uint64_t offset, std::span<std
 // before it loads a run of blocks in one read, so a sequential stream costs a system call per run;
 // any other miss loads one small block, so that jumping about a large file stays cheap.
 class FileInput final : public InputSource {
+  static constexpr std::size_t kBlockSize = std::size_t{4} * 1024;
+  static constexpr std::size_t kSetCount = 128;
+  static constexpr std::size_t kWays = 2;
+
  public:
-  FileInput() = default;
+  // The bytes of the cached blocks. A run keeps them in static storage, so that opening a file
+  // needs no memory that could fail to be had.
+  using Storage = std::array<std::uint8_t, kSetCount * kWays * kBlockSize>;
+
+  // What the open file's type says of its contents.
+  struct ContentsCheck {
+    bool unstable = false;  // a device or a socket: its bytes may change between reads, and not end
+    int error = 0;          // the platform's error number when the type could not be learnt
+  };
+
+  // The storage is left uncleared: a block's bytes are only read once they were loaded.
+  explicit FileInput(Storage& storage) noexcept : storage_(storage) {}
   FileInput(const FileInput&) = delete;
   FileInput& operator=(const FileInput&) = delete;
   FileInput(FileInput&&) = delete;
@@ -56,14 +70,14 @@ class FileInput final : public InputSource {
   // Returns 0, or the platform's error number when the file cannot be opened.
   int open(const char* path);
   void close();
+  // A regular file holds the same bytes at each read, and ends. So does a directory or a pipe, as
+  // far as the walk goes: reading them fails at once.
+  [[nodiscard]] ContentsCheck checkContents() const;
 
   ReadResult read(std::span<std::uint8_t> buffer) override;
   int moveTo(std::uint64_t offset) override;
 
  private:
-  static constexpr std::size_t kBlockSize = std::size_t{4} * 1024;
-  static constexpr std::size_t kSetCount = 128;
-  static constexpr std::size_t kWays = 2;
   static constexpr std::size_t kRunBlocks = 8;
   static constexpr std::uint64_t kNoBlock = ~std::uint64_t{0};  // no block starts there
 
@@ -88,8 +102,7 @@ class FileInput final : public InputSource {
   std::uint64_t position_ = 0;
   std::array<Block, kSetCount * kWays> blocks_{};
   std::array<std::uint8_t, kSetCount> lastUsedWay_{};
-  // The blocks' bytes while the file is open; left uncleared, which a std::vector would not do.
-  std::unique_ptr<std::uint8_t[]> storage_;  // NOLINT(modernize-avoid-c-arrays)
+  Storage& storage_;
 };
 
 // A database held in memory, for tests and fuzzing.

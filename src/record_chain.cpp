@@ -19,6 +19,27 @@ std::optional<std::uint32_t> nextList(InputSource& input, std::uint64_t listOffs
   return RecordListHeader::decode(bytes).nextListOffset;
 }
 
+// How many lists stand in the chain before the first one at `target`, looking no further than
+// `limit` lists; a header that cannot be read on the way ends the count there, with `read`
+// telling why.
+std::uint64_t listsBefore(InputSource& input, std::uint64_t target, std::uint64_t limit,
+                          ReadResult& read) {
+  std::uint64_t list = kFirstListOffset;
+  for (std::uint64_t count = 0; count < limit; ++count) {
+    if (list == target) {
+      return count;
+    }
+    ReadResult failed;
+    const std::optional<std::uint32_t> next = nextList(input, list, failed);
+    if (!next) {
+      read = failed;
+      return count;
+    }
+    list = *next;
+  }
+  return limit;
+}
+
 }  // namespace
 
 RecordChain measureRecordChain(InputSource& input) {
@@ -33,6 +54,9 @@ RecordChain measureRecordChain(InputSource& input) {
   for (;;) {
     const std::optional<std::uint32_t> next = nextList(input, hare, chain.breakingRead);
     if (!next) {
+      // The hare may be going round a loop already, at a list it has passed before: the export
+      // must stop at that list's first visit, or it would print lists twice.
+      chain.listCount = listsBefore(input, hare, chain.listCount, chain.breakingRead);
       chain.end = RecordChain::End::kBroken;
       return chain;
     }

@@ -25,6 +25,14 @@ ScratchFile::~ScratchFile() {
   std::filesystem::remove(path_, ignored);
 }
 
+int ScratchFile::descriptor() const {
+#ifdef _WIN32
+  return _fileno(file_);
+#else
+  return fileno(file_);
+#endif
+}
+
 std::string ScratchFile::contents() const {
   (void)std::fflush(file_);
   std::rewind(file_);

@@ -20,6 +20,7 @@ class ScratchFile {
   ~ScratchFile();
 
   std::FILE* get() const { return file_; }
+  int descriptor() const;
   const std::filesystem::path& path() const { return path_; }
   // Everything written so far.
   std::string contents() const;
@@ -32,7 +33,9 @@ class ScratchFile {
 // A Console whose two streams are scratch files, read back after the run.
 class CapturedConsole {
  public:
-  CapturedConsole() : console_(out_.get(), err_.get()) {}
+  CapturedConsole()
+      : buffer_(std::make_unique<OutputBuffer>()),
+        console_(out_.descriptor(), err_.descriptor(), *buffer_) {}
 
   Console& console() { return console_; }
   // Finishes the console (as a run does before it ends); false when output was lost.
@@ -43,5 +46,6 @@ class CapturedConsole {
  private:
   ScratchFile out_;
   ScratchFile err_;
+  std::unique_ptr<OutputBuffer> buffer_;
   Console console_;
 };

@@ -260,6 +260,51 @@ TEST(DatabaseWalk, LongLoopsEndAfterEveryListWasVisitedOnce) {
                              std::to_string(lists[200]) + "\n");
 }
 
+// Offset 1 is an odd place for a list, inside the database header, but a place: only 0 ends the
+// chain.
+TEST(DatabaseWalk, AListAtOffsetOneIsVisited) {
+  DatabaseImage image;
+  const std::vector<std::uint32_t> first{200};
+  const std::vector<std::uint32_t> second{208};
+  image.putList(kFirstList, 1, first);
+  image.putList(1, 0, second);
+  image.putReading(200, kMorning);
+  image.putReading(208, kJune);
+  MemoryInput input(image.bytes());
+  const WalkOutcome outcome = walkCaptured(input);
+  EXPECT_EQ(outcome.status, ExitStatus::kSuccess);
+  EXPECT_EQ(outcome.out, cat({kMorningLine, kJuneLine}));
+  EXPECT_EQ(outcome.err, "");
+}
+
+// The chain is measured before the export; on a loop, measuring goes over some lists a second
+// time to find where the loop closes. A read failing anywhere in that, or later, ends the export
+// with the platform's error after some of the readings, in their order, and nothing else.
+TEST(DatabaseWalk, AFailedReadWhileALoopIsMeasuredIsReported) {
+  DatabaseImage image = chained({{kMorning}, {kEvening}, {kNextDay}, {kJune}});
+  constexpr std::uint32_t kListSize = 6 + 8 + 8;
+  image.linkList(kFirstList + 3 * kListSize, kFirstList + kListSize);
+  const std::string intact = cat({kMorningLine, kEveningLine, kNextDayLine, kJuneLine});
+
+  MemoryInput counting(image.bytes());
+  FaultInput counter(counting, FaultInput::Kind::kNone, 0, 0);
+  const WalkOutcome clean = walkCaptured(counter);
+  ASSERT_EQ(clean.out, intact + kHeadline);
+  ASSERT_EQ(clean.status, ExitStatus::kReadFailed);
+
+  for (std::uint64_t failAt = 1; failAt <= counter.reads(); ++failAt) {
+    SCOPED_TRACE("read " + std::to_string(failAt));
+    MemoryInput memory(image.bytes());
+    FaultInput faulty(memory, FaultInput::Kind::kRead, failAt, EIO);
+    const WalkOutcome outcome = walkCaptured(faulty);
+    EXPECT_EQ(outcome.status, ExitStatus::kReadFailed);
+    EXPECT_EQ(outcome.err, std::string("system error:: ") + std::strerror(EIO) + "\n");
+    ASSERT_TRUE(outcome.out.ends_with(kHeadline)) << outcome.out;
+    const std::string lines = outcome.out.substr(0, outcome.out.size() - std::strlen(kHeadline));
+    EXPECT_TRUE(intact.starts_with(lines)) << lines;
+  }
+}
+
 // Notes the kind and offset of every operation of a walk, in order.
 struct Operation {
   FaultInput::Kind kind;

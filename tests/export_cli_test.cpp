@@ -163,6 +163,36 @@ TEST_F(ExportCli, StandardOutputThatCannotBeWrittenEndsWithStatusFive) {
   }
 }
 
+#ifndef _WIN32
+// The database may come in on descriptor 0: through a pipe, which cannot be read at an offset,
+// or as the first file opened when the tool was started with no standard input at all.
+TEST_F(ExportCli, StandardInputAsTheDatabaseOrClosed) {
+  struct InputCase {
+    const char* name;
+    std::string argument;
+    StdinSource input;
+    std::string out;
+    std::string err;
+    int status;
+  };
+  const std::vector<InputCase> cases{
+      {"a pipe", "/dev/stdin", StdinSource::kPipe, "Error reading file: /dev/stdin\n",
+       systemError(ESPIPE), 3},
+      {"standard input closed", "log.pdb", StdinSource::kClosed, kThreeLines, "", 0},
+  };
+  for (const InputCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToolSetup setup;
+    setup.input = c.input;
+    setup.stdinFile = folder_ / "log.pdb";
+    const ToolRun run = runTool({c.argument}, folder_, setup);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+#endif
+
 TEST_F(ExportCli, SampleDatabaseExportsAsShipped) {
   // Absolute for the same reason as the tool's path (see main): the tool runs in another folder.
   const std::filesystem::path examples = std::filesystem::absolute(VELLORIN_EXAMPLES_DIR);

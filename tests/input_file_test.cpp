@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ TEST(InputFile, DeliversTheFileExactlyAsMemoryWould) {
   const std::filesystem::path path = scratchFile(".bin");
   writeFile(path, bytes);
 
-  FileInput file;
+  const auto storage = std::make_unique<FileInput::Storage>();
+  FileInput file(*storage);
   ASSERT_EQ(file.open(path.string().c_str()), 0);
   MemoryInput memory(bytes);
   const std::uint64_t size = bytes.size();
@@ -71,7 +73,8 @@ TEST(InputFile, DeliversTheFileExactlyAsMemoryWould) {
 }
 
 TEST(InputFile, OpenReportsThePlatformError) {
-  FileInput file;
+  const auto storage = std::make_unique<FileInput::Storage>();
+  FileInput file(*storage);
   EXPECT_EQ(file.open(scratchFile(".missing").string().c_str()), ENOENT);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <span>
@@ -167,7 +168,8 @@ TEST(LargeOffsets, ListsAndReadingsUpToTheTopOfThe32BitRange) {
     }
     ASSERT_EQ(std::filesystem::file_size(scratch.path), endOf(c.pieces));
 
-    FileInput input;
+    const auto storage = std::make_unique<FileInput::Storage>();
+    FileInput input(*storage);
     ASSERT_EQ(input.open(scratch.path.string().c_str()), 0);
     const WalkOutcome outcome = walkCaptured(input);
     input.close();

@@ -66,6 +66,22 @@ TEST(ReadingLine, DateTextFollowsTheDayOfEachReading) {
             "2/29/2000,12:34,1,2,3\n");
 }
 
+// Lines are written in place at the end of the output buffer; a full buffer must be written out
+// first, every time, or lines would run past its end.
+TEST(ReadingLine, LinesFillTheOutputBufferManyTimesOver) {
+  CapturedConsole captured;
+  ReadingExporter exporter(captured.console());
+  std::string expected;
+  for (int i = 0; i < 20000; ++i) {
+    const LineCase& c = kLineCases[static_cast<std::size_t>(i) % kLineCases.size()];
+    ASSERT_TRUE(exporter.exportReading(record(c.stamp, c.first, c.second, c.third)));
+    expected += c.line;
+  }
+  ASSERT_GT(expected.size(), std::size_t{3} * 128 * 1024);
+  ASSERT_TRUE(captured.finish());
+  EXPECT_TRUE(captured.out() == expected);
+}
+
 TEST(ReadingLine, StampsBefore1970AreReportedWithTheCurrentErrorText) {
   for (const std::uint32_t stamp : {0U, 1U, 2082844799U}) {
     CapturedConsole captured;

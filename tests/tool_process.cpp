@@ -11,6 +11,11 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <thread>
 #endif
 
 namespace {
@@ -104,11 +109,51 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
 
 #else
 
+// A pipe whose read end gets `bytes` now: they must fit in the pipe, as nobody writes later.
+int pipeHolding(const std::string& bytes) {
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) {
+    throw std::runtime_error("pipe failed");
+  }
+  if (write(ends[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    throw std::runtime_error("the standard input does not fit in a pipe");
+  }
+  close(ends[1]);
+  return ends[0];
+}
+
+// Reads the pipe a little at a time, as a slow consumer does, into `path`, until it ends.
+void drainSlowly(int pipeEnd, const std::filesystem::path& path) {
+  std::ofstream file(path, std::ios::binary);
+  std::array<char, 4096> chunk{};
+  for (;;) {
+    const ssize_t got = read(pipeEnd, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      break;
+    }
+    file.write(chunk.data(), got);
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  close(pipeEnd);
+}
+
 int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& workDir,
-                 StdoutTarget target) {
+                 const ToolSetup& setup) {
   std::vector<char*> argv(words.size() + 1, nullptr);  // ends with the null that execvp needs
   std::transform(words.begin(), words.end(), argv.begin(),
                  [](std::string& word) { return word.data(); });
+  const int stdinPipe =
+      setup.input == StdinSource::kPipe ? pipeHolding(readWhole(setup.stdinFile)) : -1;
+  std::array<int, 2> stdoutPipe{-1, -1};
+  if (setup.target == StdoutTarget::kSlowReader) {
+    // Only the tool's end is non-blocking: its writes meet a full pipe and must wait.
+    if (pipe(stdoutPipe.data()) != 0 || fcntl(stdoutPipe[1], F_SETFL, O_NONBLOCK) != 0) {
+      throw std::runtime_error("no non-blocking pipe");
+    }
+  }
   const pid_t child = fork();
   if (child < 0) {
     throw std::runtime_error("fork failed");
@@ -117,13 +162,23 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
     if (chdir(workDir.c_str()) != 0) {
       _exit(126);
     }
+    if (setup.input == StdinSource::kClosed) {
+      close(0);
+    } else if (setup.input == StdinSource::kPipe) {
+      dup2(stdinPipe, 0);
+      close(stdinPipe);
+    }
     const int errFile = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(errFile, 2);
     close(errFile);
-    if (target == StdoutTarget::kClosed) {
+    if (setup.target == StdoutTarget::kClosed) {
       close(1);
+    } else if (setup.target == StdoutTarget::kSlowReader) {
+      dup2(stdoutPipe[1], 1);
+      close(stdoutPipe[0]);
+      close(stdoutPipe[1]);
     } else {
-      const int outFile = target == StdoutTarget::kFull
+      const int outFile = setup.target == StdoutTarget::kFull
                               ? open("/dev/full", O_WRONLY)
                               : open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(outFile, 1);
@@ -131,6 +186,13 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
     }
     execvp(argv[0], argv.data());
     _exit(127);
+  }
+  if (stdinPipe >= 0) {
+    close(stdinPipe);
+  }
+  if (setup.target == StdoutTarget::kSlowReader) {
+    close(stdoutPipe[1]);
+    drainSlowly(stdoutPipe[0], workDir / "stdout.txt");
   }
   int waitStatus = 0;
   if (waitpid(child, &waitStatus, 0) != child) {
@@ -147,12 +209,27 @@ void setToolCommand(std::vector<std::string> command) { toolCommand() = std::mov
 
 ToolRun runTool(const std::vector<std::string>& arguments, const std::filesystem::path& workDir,
                 StdoutTarget target) {
-  std::vector<std::string> words = toolCommand();
+  ToolSetup setup;
+  setup.target = target;
+  return runTool(arguments, workDir, setup);
+}
+
+ToolRun runTool(const std::vector<std::string>& arguments, const std::filesystem::path& workDir,
+                const ToolSetup& setup) {
+  std::vector<std::string> words = setup.wrapper;
+  words.insert(words.end(), toolCommand().begin(), toolCommand().end());
   words.insert(words.end(), arguments.begin(), arguments.end());
 
   std::filesystem::remove(workDir / "stdout.txt");
   ToolRun run;
-  run.status = spawnAndWait(words, workDir, target);
+#ifdef _WIN32
+  if (setup.input != StdinSource::kInherited || setup.target == StdoutTarget::kSlowReader) {
+    throw std::runtime_error("this way of starting the tool is for POSIX systems only");
+  }
+  run.status = spawnAndWait(words, workDir, setup.target);
+#else
+  run.status = spawnAndWait(words, workDir, setup);
+#endif
   run.out = readWhole(workDir / "stdout.txt");
   run.err = readWhole(workDir / "stderr.txt");
   return run;

@@ -7,9 +7,24 @@
 // Runs the built executable as a child process and collects what it did.
 
 enum class StdoutTarget {
-  kCapture,  // a file, read back after the run
-  kFull,     // /dev/full: every write fails with "no space" (POSIX only)
-  kClosed,   // no standard output at all
+  kCapture,     // a file, read back after the run
+  kFull,        // /dev/full: every write fails with "no space" (POSIX only)
+  kClosed,      // no standard output at all
+  kSlowReader,  // a non-blocking pipe, read a little at a time (POSIX only)
+};
+
+enum class StdinSource {
+  kInherited,  // the test program's own
+  kClosed,     // no standard input at all (POSIX only)
+  kPipe,       // a pipe carrying the bytes of `ToolSetup::stdinFile` (POSIX only)
+};
+
+// How the tool is started, beyond its arguments.
+struct ToolSetup {
+  StdoutTarget target = StdoutTarget::kCapture;
+  StdinSource input = StdinSource::kInherited;
+  std::filesystem::path stdinFile;
+  std::vector<std::string> wrapper;  // words that start the tool's command, such as strace's
 };
 
 struct ToolRun {
@@ -24,6 +39,8 @@ void setToolCommand(std::vector<std::string> command);
 // Runs the tool with `arguments` in the folder `workDir`, which also receives its captured streams.
 ToolRun runTool(const std::vector<std::string>& arguments, const std::filesystem::path& workDir,
                 StdoutTarget target = StdoutTarget::kCapture);
+ToolRun runTool(const std::vector<std::string>& arguments, const std::filesystem::path& workDir,
+                const ToolSetup& setup);
 
 // `text` with each "\n" as the platform writes it to a text stream.
 std::string platformLines(const std::string& text);

@@ -1,0 +1,288 @@
+// Runs the built executable where the system works against it: system calls failed in turn by
+// strace's fault injection, and address-space and stack limits set by prlimit. Whatever fails,
+// standard output must hold an exact prefix of the intact export followed at most by the tool's
+// headline, with the right status and messages, and the tool must never die by a signal.
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pdb_builder.h"
+#include "tool_process.h"
+
+namespace {
+
+// Readings a few hours apart from 1995 on, with values that vary.
+std::vector<Reading> manyReadings(std::size_t count) {
+  std::vector<Reading> readings;
+  const std::uint32_t first = palmStamp(1995, 1, 1, 6, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto step = static_cast<std::uint32_t>(i);
+    readings.push_back({first + step * 21617U, static_cast<std::uint8_t>(100 + step % 61),
+                        static_cast<std::uint8_t>(60 + step % 37),
+                        static_cast<std::uint8_t>(50 + step % 53), 0});
+  }
+  return readings;
+}
+
+// One list whose readings stand at random places of a file several times the read cache, so that
+// reading them needs many cache loads.
+DatabaseImage scatteredDatabase(std::size_t count) {
+  const std::vector<Reading> readings = manyReadings(count);
+  constexpr std::uint32_t kFirstSlot = 65536;
+  constexpr std::uint32_t kSlots = 400000;  // 8 bytes each: a file of about 3 MiB
+  std::vector<std::uint32_t> slots(kSlots);
+  std::iota(slots.begin(), slots.end(), 0U);
+  std::mt19937 generator(11);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same file every run
+  std::shuffle(slots.begin(), slots.end(), generator);
+  std::vector<std::uint32_t> offsets;
+  DatabaseImage image;
+  for (std::size_t i = 0; i < count; ++i) {
+    offsets.push_back(kFirstSlot + slots[i] * 8U);
+    image.putReading(offsets.back(), readings[i]);
+  }
+  image.putList(72, 0, offsets);
+  return image;
+}
+
+class HostileEnvironment : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ =
+        new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                  ("vellorin-hostile-" + std::to_string(std::random_device{}())));
+    std::filesystem::create_directories(*folder_);
+    std::filesystem::copy_file(std::filesystem::path(VELLORIN_EXAMPLES_DIR) / "sample.pdb",
+                               *folder_ / "sample.pdb");
+    // Over 128 KiB of lines: several loads of the output buffer.
+    const std::vector<std::vector<Reading>> longList{manyReadings(20000)};
+    writeFile(*folder_ / "long.pdb", chainedDatabase(longList).bytes());
+    writeFile(*folder_ / "scattered.pdb", scatteredDatabase(3000).bytes());
+  }
+
+  static void TearDownTestSuite() {
+    std::filesystem::remove_all(*folder_);
+    delete folder_;
+    folder_ = nullptr;
+  }
+
+  static ToolRun run(const std::string& database, const std::vector<std::string>& wrapper = {}) {
+    ToolSetup setup;
+    setup.wrapper = wrapper;
+    return runTool({database}, *folder_, setup);
+  }
+
+  // The export when nothing goes wrong.
+  static std::string intact(const std::string& database) {
+    const ToolRun clean = run(database);
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(clean.err, "");
+    return clean.out;
+  }
+
+  // The 1-based numbers of the calls of `syscall` that the tool makes on the database (or, for
+  // writes, on standard output) in an intact run; the dynamic loader's own calls come first.
+  static std::vector<std::uint64_t> callsOnTheDatabase(const std::string& database,
+                                                       const std::string& syscall) {
+    const std::filesystem::path trace = *folder_ / "trace.txt";
+    (void)run(database,
+              {"strace", "-f", "-qq", "-o", trace.string(), "-e", "trace=openat," + syscall});
+    std::ifstream lines(trace);
+    std::vector<std::uint64_t> numbers;
+    std::uint64_t count = 0;
+    bool opened = false;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("openat(") != std::string::npos && line.find(database) != std::string::npos) {
+        opened = true;
+      }
+      if (line.find(syscall + "(") != std::string::npos) {
+        ++count;
+        if (opened || syscall == "write") {
+          numbers.push_back(count);
+        }
+      }
+    }
+    return numbers;
+  }
+
+  // Fails call `when` of `syscall` with `error`.
+  static std::vector<std::string> failing(const std::string& syscall, const char* error,
+                                          std::uint64_t when) {
+    return {"strace",
+            "-f",
+            "--seccomp-bpf",
+            "-qq",
+            "-o",
+            "/dev/null",
+            "-e",
+            "trace=" + syscall,
+            "-e",
+            "inject=" + syscall + ":error=" + error + ":when=" + std::to_string(when)};
+  }
+
+  static std::filesystem::path* folder_;
+};
+
+std::filesystem::path* HostileEnvironment::folder_ = nullptr;
+
+// Every call up to the first `dense`, then about `strided` more spread evenly over the rest.
+std::vector<std::uint64_t> schedule(const std::vector<std::uint64_t>& calls, std::size_t dense,
+                                    std::size_t strided) {
+  if (calls.size() <= dense + strided) {
+    return calls;
+  }
+  std::vector<std::uint64_t> chosen(calls.begin(),
+                                    calls.begin() + static_cast<std::ptrdiff_t>(dense));
+  const std::size_t stride = (calls.size() - dense) / strided + 1;
+  for (std::size_t i = dense; i < calls.size(); i += stride) {
+    chosen.push_back(calls[i]);
+  }
+  chosen.push_back(calls.back());
+  return chosen;
+}
+
+TEST_F(HostileEnvironment, AFailedReadOfTheDatabaseEndsTheExportWhereItHappened) {
+  for (const std::string database : {"sample.pdb", "scattered.pdb"}) {
+    const std::string whole = intact(database);
+    const std::vector<std::uint64_t> calls = callsOnTheDatabase(database, "pread64");
+    ASSERT_FALSE(calls.empty()) << database;
+    for (const std::uint64_t when : schedule(calls, 48, 48)) {
+      SCOPED_TRACE(database + ", read " + std::to_string(when));
+      const ToolRun failed = run(database, failing("pread64", "EIO", when));
+      EXPECT_EQ(failed.status, 3);
+      EXPECT_EQ(failed.err, std::string("system error:: ") + std::strerror(EIO) + "\n");
+      const std::string headline = "Error reading file: " + database + "\n";
+      ASSERT_TRUE(failed.out.ends_with(headline)) << failed.out.substr(0, 200);
+      const std::string lines = failed.out.substr(0, failed.out.size() - headline.size());
+      EXPECT_TRUE(whole.starts_with(lines)) << lines.size() << " bytes";
+    }
+  }
+}
+
+TEST_F(HostileEnvironment, AFailedWriteOfStandardOutputLeavesAnExactPrefix) {
+  const std::string whole = intact("long.pdb");
+  ASSERT_GT(whole.size(), std::size_t{3} * 128 * 1024);
+  const std::vector<std::uint64_t> calls = callsOnTheDatabase("long.pdb", "write");
+  ASSERT_GE(calls.size(), 4U);
+  for (const char* error : {"EIO", "ENOSPC", "EPIPE"}) {
+    for (const std::uint64_t when : calls) {
+      SCOPED_TRACE(std::string(error) + " at write " + std::to_string(when));
+      const ToolRun failed = run("long.pdb", failing("write", error, when));
+      EXPECT_EQ(failed.status, 5);
+      EXPECT_LT(failed.out.size(), whole.size());
+      EXPECT_TRUE(whole.starts_with(failed.out)) << failed.out.size() << " bytes";
+      EXPECT_TRUE(failed.err.starts_with("Error writing standard output: ")) << failed.err;
+    }
+  }
+  const ToolRun eio = run("long.pdb", failing("write", "EIO", calls[1]));
+  EXPECT_EQ(eio.err, std::string("Error writing standard output: ") + std::strerror(EIO) + "\n");
+}
+
+// An interrupted call, or a descriptor that was not ready, is tried again: nothing is lost.
+TEST_F(HostileEnvironment, InterruptedAndNotReadyCallsAreRepeated) {
+  struct Side {
+    const char* database;
+    const char* syscall;
+  };
+  for (const Side side : {Side{"scattered.pdb", "pread64"}, Side{"long.pdb", "write"}}) {
+    const std::string whole = intact(side.database);
+    const std::vector<std::uint64_t> calls = callsOnTheDatabase(side.database, side.syscall);
+    for (const char* error : {"EINTR", "EAGAIN"}) {
+      for (const std::uint64_t when : schedule(calls, 8, 8)) {
+        SCOPED_TRACE(std::string(side.syscall) + " " + std::to_string(when) + ": " + error);
+        const ToolRun run =
+            HostileEnvironment::run(side.database, failing(side.syscall, error, when));
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(run.out == whole) << run.out.size() << " of " << whole.size() << " bytes";
+      }
+    }
+  }
+}
+
+TEST_F(HostileEnvironment, ANonBlockingPipeWithASlowReaderGetsTheWholeExport) {
+  const std::string whole = intact("long.pdb");
+  ToolSetup setup;
+  setup.target = StdoutTarget::kSlowReader;
+  const ToolRun slow = runTool({"long.pdb"}, *folder_, setup);
+  EXPECT_EQ(slow.status, 0);
+  EXPECT_EQ(slow.err, "");
+  EXPECT_TRUE(slow.out == whole) << slow.out.size() << " of " << whole.size() << " bytes";
+}
+
+// A device never repeats and never ends: no walk over it would finish, so it is refused at once.
+TEST_F(HostileEnvironment, ADeviceWithoutEndIsRefusedAtOnce) {
+  for (const std::string device : {"/dev/urandom", "/dev/zero"}) {
+    SCOPED_TRACE(device);
+    const ToolRun refused = run(device, {"timeout", "10"});
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_EQ(refused.out, "Error reading file: " + device + "\n");
+    EXPECT_EQ(refused.err,
+              "not a database file: a device or socket, whose bytes may change from one read to "
+              "the next and need not end\n");
+  }
+}
+
+#ifndef VELLORIN_SANITIZED  // the sanitizers' own shadow memory and stacks need far more
+
+TEST_F(HostileEnvironment, ASmallStackIsEnough) {
+  for (const std::string database : {"sample.pdb", "long.pdb"}) {
+    SCOPED_TRACE(database);
+    const ToolRun small = run(database, {"prlimit", "--stack=65536"});
+    EXPECT_EQ(small.status, 0);
+    EXPECT_EQ(small.err, "");
+    EXPECT_TRUE(small.out == intact(database));
+  }
+}
+
+// Below some limit the loader cannot even start the tool. From the smallest limit at which it
+// does, the tool either exports or says why it cannot: it never dies by a signal.
+TEST_F(HostileEnvironment, UnderAnyAddressSpaceLimitItExportsOrSaysWhyNot) {
+  const std::string whole = intact("sample.pdb");
+  bool started = false;
+  bool exported = false;
+  for (std::uint64_t limit = 1024 * 1024; limit <= std::uint64_t{48} * 1024 * 1024;
+       limit += 32 * 1024) {
+    const ToolRun limited = run("sample.pdb", {"prlimit", "--as=" + std::to_string(limit)});
+    const bool bySignal = limited.status > 128;
+    started = started || !bySignal;
+    if (!started) {
+      continue;
+    }
+    SCOPED_TRACE("limit " + std::to_string(limit) + ", status " + std::to_string(limited.status) +
+                 ", " + limited.err);
+    EXPECT_FALSE(bySignal);
+    if (limited.status == 0) {
+      exported = true;
+      EXPECT_TRUE(limited.out == whole);
+      EXPECT_EQ(limited.err, "");
+    } else {
+      EXPECT_NE(limited.err, "");
+    }
+  }
+  EXPECT_TRUE(exported);
+}
+
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc != 2) {
+    (void)std::fprintf(stderr, "usage: %s TOOL\n", argv[0]);
+    return 2;
+  }
+  setToolCommand({std::filesystem::absolute(argv[1]).string()});
+  return RUN_ALL_TESTS();
+}
