@@ -4,7 +4,9 @@ if(VELLORIN_SANITIZE)
   add_link_options(${sanitizer_flags})
 endif()
 
-# Coverage feedback for the fuzzer, in all code it can reach.
+# Coverage feedback for the fuzzer, in all code it can reach. Every program linked from that code
+# needs the coverage runtime too, which the sanitizers' runtime holds but not every build has.
 if(VELLORIN_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
 endif()
