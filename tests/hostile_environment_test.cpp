@@ -194,7 +194,11 @@ TEST_F(HostileEnvironment, InterruptedAndNotReadyCallsAreRepeated) {
     const char* database;
     const char* syscall;
   };
-  for (const Side side : {Side{"scattered.pdb", "pread64"}, Side{"long.pdb", "write"}}) {
+  std::vector<Side> sides{{"scattered.pdb", "pread64"}};
+#ifndef VELLORIN_SANITIZED  // AddressSanitizer makes write calls of its own, and fails with them
+  sides.push_back({"long.pdb", "write"});
+#endif
+  for (const Side side : sides) {
     const std::string whole = intact(side.database);
     const std::vector<std::uint64_t> calls = callsOnTheDatabase(side.database, side.syscall);
     for (const char* error : {"EINTR", "EAGAIN"}) {
