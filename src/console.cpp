@@ -18,7 +18,7 @@ void Console::writeHeadline(std::string_view format, std::string_view argument) 
   write(format.substr(hole + 2));
 }
 
-void Console::reportSystemError(const char* prefix, int errorNumber) {
+void Console::reportSystemError(const char* prefix, int errorNumber) const {
   std::array<char, 256> line{};
   const int length =
       std::snprintf(line.data(), line.size(), "%s: %s\n", prefix, std::strerror(errorNumber));
@@ -29,7 +29,7 @@ void Console::reportSystemError(const char* prefix, int errorNumber) {
   }
 }
 
-void Console::writeErrorLine(std::string_view line) {
+void Console::writeErrorLine(std::string_view line) const {
   (void)writeAll(err_, line);
   (void)writeAll(err_, "\n");
 }

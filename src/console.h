@@ -55,10 +55,10 @@ class Console {
   void writeHeadline(std::string_view format, std::string_view argument);
 
   // The perror form on standard error: the prefix, ": ", the text of `errorNumber`, a newline.
-  void reportSystemError(const char* prefix, int errorNumber);
+  void reportSystemError(const char* prefix, int errorNumber) const;
 
   // One line of the tool's own words on standard error.
-  void writeErrorLine(std::string_view line);
+  void writeErrorLine(std::string_view line) const;
 
   // Writes what is buffered. Returns false, after reporting why on standard error, when any
   // output was lost.

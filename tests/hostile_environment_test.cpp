@@ -255,8 +255,8 @@ TEST_F(HostileEnvironment, UnderAnyAddressSpaceLimitItExportsOrSaysWhyNot) {
   const std::string whole = intact("sample.pdb");
   bool started = false;
   bool exported = false;
-  for (std::uint64_t limit = 1024 * 1024; limit <= std::uint64_t{48} * 1024 * 1024;
-       limit += 32 * 1024) {
+  for (std::uint64_t limit = std::uint64_t{1} << 20U; limit <= std::uint64_t{48} << 20U;
+       limit += std::uint64_t{32} << 10U) {
     const ToolRun limited = run("sample.pdb", {"prlimit", "--as=" + std::to_string(limit)});
     const bool bySignal = limited.status > 128;
     started = started || !bySignal;
