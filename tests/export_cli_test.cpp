@@ -141,7 +141,7 @@ TEST_F(ExportCli, NamesInEveryScriptAreOpenedAndReportedAsGiven) {
   const std::vector<std::u8string> names{
       u8"血压记录.pdb",                        // Chinese
       u8"давление.pdb",                        // Cyrillic
-      u8"tension artérielle Ærø.pdb",          // accented Latin, with spaces
+      u8"artérielle Łódź Győr.pdb",            // accented Latin, Ł and ő beyond code page 1252
       u8"\U0001D11E\U0002000B\U0001F600.pdb",  // outside the Basic Multilingual Plane
       longPath.u8string(),                     // a path of over 300 characters
   };
