@@ -84,3 +84,4 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /)  # the files at the top of the zip, not in
 # The zip's entries take their times from the staged files: every one is set to
 # SOURCE_DATE_EPOCH, when it is given, before the zip is made.
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/StageTimes.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/SortArchive.cmake")

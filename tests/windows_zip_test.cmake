@@ -37,6 +37,15 @@ if(NOT found STREQUAL expected_paths)
   message(FATAL_ERROR "the zip holds:\n  ${found}\ninstead of:\n  ${expected_paths}")
 endif()
 
+# In sorted order, whatever order the file system listed them in.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${zip}" OUTPUT_VARIABLE listing
+                RESULT_VARIABLE result)
+string(REGEX REPLACE "\n$" "" listing "${listing}")
+string(REPLACE "\n" ";" listing "${listing}")
+if(NOT result EQUAL 0 OR NOT listing STREQUAL expected_paths)
+  message(FATAL_ERROR "the zip lists its files as:\n  ${listing}\nnot in sorted order")
+endif()
+
 foreach(text IN ITEMS README.txt LICENSE.txt CHANGELOG.txt)
   file(READ "${folder}/${text}" content HEX)
   string(REGEX MATCHALL "0d0a" crlf "${content}")
