@@ -65,9 +65,12 @@ if(VELLORIN_WEB_PAGE)
 endif()
 
 # --- Reproducible executable ----------------------------------------------------------------------
-# No link time in the PE header, so that the same sources make the same bytes.
+# No time in the PE header, so that the same sources make the same bytes. The linker strips the
+# release executable itself: strip (CPACK_STRIP_FILES) would write the time of stripping, or
+# SOURCE_DATE_EPOCH, into the header again.
 if(MINGW)
-  target_link_options(vellorin-export PRIVATE LINKER:--no-insert-timestamp)
+  target_link_options(vellorin-export PRIVATE LINKER:--no-insert-timestamp
+                      $<$<CONFIG:Release,MinSizeRel>:-s>)
 endif()
 
 # --- Zip ------------------------------------------------------------------------------------------
@@ -79,7 +82,7 @@ else()
 endif()
 set(CPACK_PACKAGE_FILE_NAME
     "${VELLORIN_PACKAGE_NAME}-${PROJECT_VERSION}-windows-${windows_architecture}")
-set(CPACK_STRIP_FILES ON)
+set(CPACK_STRIP_FILES OFF)  # stripped when linked, see above
 set(CPACK_PACKAGING_INSTALL_PREFIX /)  # the files at the top of the zip, not in usr/
 # The zip's entries take their times from the staged files: every one is set to
 # SOURCE_DATE_EPOCH, when it is given, before the zip is made.

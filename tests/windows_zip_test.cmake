@@ -57,6 +57,18 @@ foreach(text IN ITEMS README.txt LICENSE.txt CHANGELOG.txt)
   endif()
 endforeach()
 
+# No time in the executable's PE header (the COFF header's TimeDateStamp, 8 bytes after the
+# "PE\0\0" signature, whose offset is the little-endian number at 0x3C).
+file(READ "${folder}/vellorin-export.exe" pe_offset OFFSET 60 LIMIT 4 HEX)
+string(REGEX REPLACE "^(..)(..)(..)(..)$" "\\4\\3\\2\\1" pe_offset "${pe_offset}")
+math(EXPR signature_offset "0x${pe_offset}")
+math(EXPR stamp_offset "0x${pe_offset} + 8")
+file(READ "${folder}/vellorin-export.exe" signature OFFSET ${signature_offset} LIMIT 4 HEX)
+file(READ "${folder}/vellorin-export.exe" stamp OFFSET ${stamp_offset} LIMIT 4 HEX)
+if(NOT signature STREQUAL "50450000" OR NOT stamp STREQUAL "00000000")
+  message(FATAL_ERROR "vellorin-export.exe: PE signature ${signature}, time stamp 0x${stamp}")
+endif()
+
 # Run from the unpacked folder, where no DLL of the compiler's lies beside the executable.
 file(COPY "${EXAMPLES}/sample.pdb" DESTINATION "${folder}")
 execute_process(COMMAND ${EMULATOR} vellorin-export.exe sample.pdb
