@@ -30,7 +30,11 @@ list(JOIN version_parts "." VELLORIN_VERSION_QUAD_DOTS)
 # The copyright line of the license, so that the two never disagree.
 file(STRINGS "${PROJECT_SOURCE_DIR}/LICENSE" VELLORIN_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
 string(REPLACE "(c)" "\\251" VELLORIN_COPYRIGHT "${VELLORIN_COPYRIGHT}")  # the (c) sign, CP 1252
-set(VELLORIN_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}")
+# The package's summary, as a sentence: Windows shows it as the file's description.
+string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 0 1 first_letter)
+string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 1 -1 rest)
+string(TOUPPER "${first_letter}" first_letter)
+set(VELLORIN_DESCRIPTION "${first_letter}${rest}")
 set(VELLORIN_MANIFEST "${windows_out}/vellorin-export.manifest")
 configure_file("${windows_in}/vellorin-export.manifest.in" "${VELLORIN_MANIFEST}" @ONLY)
 configure_file("${windows_in}/vellorin-export.rc.in" "${windows_out}/vellorin-export.rc" @ONLY)
