@@ -9,6 +9,9 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <string>
+
+#include "windows_names.h"
 #else
 #include <unistd.h>
 #endif
@@ -23,7 +26,13 @@ constexpr int O_BINARY = 0;  // only Windows translates line ends on read
 
 int openReadOnly(const char* path) {
 #ifdef _WIN32
-  return ::_open(path, _O_RDONLY | _O_BINARY);
+  // Names travel in UTF-8 (windows_names.h); only the UTF-16 call opens every name Windows holds.
+  std::wstring wide;
+  if (!utf8ToUtf16(path, wide)) {
+    errno = EILSEQ;
+    return -1;
+  }
+  return ::_wopen(wide.c_str(), _O_RDONLY | _O_BINARY);
 #else
   // cppcheck-suppress badBitmaskCheck ; O_BINARY is 0 where reads translate nothing
   return ::open(path, O_RDONLY | O_BINARY);

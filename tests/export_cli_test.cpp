@@ -126,6 +126,50 @@ TEST_F(ExportCli, OutputErrorsAndStatusOfEveryKindOfRun) {
   }
 }
 
+// A narrow main on Windows gets its arguments in the ANSI code page, which holds none of these
+// names whole. Each is opened, and named as given when it is missing: in UTF-8 in the captured
+// output.
+TEST_F(ExportCli, NamesInEveryScriptAreOpenedAndReportedAsGiven) {
+  std::u8string longFolder;
+  for (int i = 0; i < 100; ++i) {
+    longFolder += u8"ж";
+  }
+  const std::filesystem::path longPath = folder_ / longFolder / longFolder / longFolder / u8"Ω.pdb";
+  ASSERT_GT(longPath.native().size(), 260U);  // MAX_PATH: longer than narrow Windows calls take
+  std::filesystem::create_directories(longPath.parent_path());
+
+  const std::vector<std::u8string> names{
+      u8"血压记录.pdb",                        // Chinese
+      u8"давление.pdb",                        // Cyrillic
+      u8"artérielle Łódź Győr.pdb",            // accented Latin, Ł and ő beyond code page 1252
+      u8"\U0001D11E\U0002000B\U0001F600.pdb",  // outside the Basic Multilingual Plane
+      longPath.u8string(),                     // a path of over 300 characters
+  };
+  const DatabaseImage image =
+      chainedDatabase(std::vector<std::vector<Reading>>{{kMorning, kEvening}, {kJune}});
+  for (const std::u8string& name : names) {
+    const std::string given(name.begin(), name.end());
+    SCOPED_TRACE(given);
+    writeFile(folder_ / name, image.bytes());
+    const ToolRun found = runTool({given}, folder_);
+    EXPECT_EQ(found.status, 0);
+    EXPECT_EQ(found.out, platformLines(kThreeLines));
+    EXPECT_EQ(found.err, "");
+
+    const std::string missing = given + ".missing";
+    const ToolRun lost = runTool({missing}, folder_);
+    EXPECT_EQ(lost.status, 2);
+    EXPECT_EQ(lost.out, platformLines("Error opening file: " + missing + "\n"));
+    EXPECT_EQ(lost.err, platformLines(systemError(ENOENT)));
+  }
+  // Taken down one name at a time: MinGW's C++ library lists no folder of so long a path.
+  std::filesystem::remove(longPath);
+  for (std::filesystem::path folder = longPath.parent_path(); folder != folder_;
+       folder = folder.parent_path()) {
+    std::filesystem::remove(folder);
+  }
+}
+
 TEST_F(ExportCli, StandardOutputThatCannotBeWrittenEndsWithStatusFive) {
   struct OutputCase {
     const char* name;

@@ -7,6 +7,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "windows_names.h"
 #else
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -79,18 +81,24 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
     }
     commandLine += quoteArgument(word);
   }
+  // The words are UTF-8, as the tool keeps them; the UTF-16 call passes every name unchanged.
+  std::wstring wideCommandLine;
+  std::wstring wideProgram;
+  if (!utf8ToUtf16(commandLine.c_str(), wideCommandLine) ||
+      !utf8ToUtf16(words.front().c_str(), wideProgram)) {
+    throw std::runtime_error("not UTF-8: " + commandLine);
+  }
   const HANDLE out =
       target == StdoutTarget::kClosed ? nullptr : createCapture(workDir / "stdout.txt");
   const HANDLE err = createCapture(workDir / "stderr.txt");
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = out;
   startup.hStdError = err;
   PROCESS_INFORMATION process{};
-  const std::string folder = workDir.string();
-  const BOOL started = CreateProcessA(words.front().c_str(), commandLine.data(), nullptr, nullptr,
-                                      TRUE, 0, nullptr, folder.c_str(), &startup, &process);
+  const BOOL started = CreateProcessW(wideProgram.c_str(), wideCommandLine.data(), nullptr, nullptr,
+                                      TRUE, 0, nullptr, workDir.c_str(), &startup, &process);
   const DWORD startError = GetLastError();
   if (out != nullptr) {
     CloseHandle(out);

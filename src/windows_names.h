@@ -1,0 +1,23 @@
+#pragma once
+
+// Windows only. Windows gives a program's narrow interfaces their names in the ANSI code page,
+// which cannot hold every character a file name may have; the tool takes its arguments and opens
+// its file through the UTF-16 interfaces instead, and in between keeps every name in UTF-8.
+#ifdef _WIN32
+
+#include <string>
+
+#include "exit_status.h"
+
+// runExport with the arguments of wmain, in UTF-8. A console shows the messages in UTF-8 while
+// the tool runs.
+ExitStatus runExportWithWideArguments(int argc, const wchar_t* const* argv);
+
+// `text` in UTF-8, with U+FFFD for a lone surrogate. False, with `utf8` unchanged, when Windows
+// cannot convert it.
+bool utf16ToUtf8(const wchar_t* text, std::string& utf8);
+
+// `text` (UTF-8) in UTF-16. False, with `wide` unchanged, when `text` is not valid UTF-8.
+bool utf8ToUtf16(const char* text, std::wstring& wide);
+
+#endif
