@@ -9,7 +9,7 @@
 
 #ifdef _WIN32
 #include <io.h>
-#include <string>
+#include <array>
 
 #include "windows_names.h"
 #else
@@ -27,12 +27,13 @@ constexpr int O_BINARY = 0;  // only Windows translates line ends on read
 int openReadOnly(const char* path) {
 #ifdef _WIN32
   // Names travel in UTF-8 (windows_names.h); only the UTF-16 call opens every name Windows holds.
-  std::wstring wide;
-  if (!utf8ToUtf16(path, wide)) {
-    errno = EILSEQ;
+  // The longest name Windows takes fits in static storage: opening needs no memory of its own.
+  static std::array<wchar_t, 32768> wide;
+  if (const int error = utf8ToUtf16(path, wide); error != 0) {
+    errno = error;
     return -1;
   }
-  return ::_wopen(wide.c_str(), _O_RDONLY | _O_BINARY);
+  return ::_wopen(wide.data(), _O_RDONLY | _O_BINARY);
 #else
   // cppcheck-suppress badBitmaskCheck ; O_BINARY is 0 where reads translate nothing
   return ::open(path, O_RDONLY | O_BINARY);

@@ -1,5 +1,8 @@
 #include "windows_names.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -32,12 +35,19 @@ bool utf8ToUtf16(const char* text, std::wstring& wide) {
     return false;
   }
   std::wstring converted(static_cast<std::size_t>(size - 1), L'\0');
-  if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, converted.data(), size) !=
-      size) {
+  if (utf8ToUtf16(text, {converted.data(), static_cast<std::size_t>(size)}) != 0) {
     return false;
   }
   wide = std::move(converted);
   return true;
+}
+
+int utf8ToUtf16(const char* text, std::span<wchar_t> wide) {
+  const int room = static_cast<int>(std::min<std::size_t>(wide.size(), INT_MAX));
+  if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide.data(), room) > 0) {
+    return 0;
+  }
+  return GetLastError() == ERROR_INSUFFICIENT_BUFFER ? ENAMETOOLONG : EILSEQ;
 }
 
 ExitStatus runExportWithWideArguments(int argc, const wchar_t* const* argv) {

@@ -5,6 +5,7 @@
 // its file through the UTF-16 interfaces instead, and in between keeps every name in UTF-8.
 #ifdef _WIN32
 
+#include <span>
 #include <string>
 
 #include "exit_status.h"
@@ -19,5 +20,9 @@ bool utf16ToUtf8(const wchar_t* text, std::string& utf8);
 
 // `text` (UTF-8) in UTF-16. False, with `wide` unchanged, when `text` is not valid UTF-8.
 bool utf8ToUtf16(const char* text, std::wstring& wide);
+
+// The same into `wide`, ended by a null, with no memory of its own. Returns 0, EILSEQ when `text`
+// is not valid UTF-8, or ENAMETOOLONG when it does not fit.
+int utf8ToUtf16(const char* text, std::span<wchar_t> wide);
 
 #endif
