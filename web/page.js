@@ -128,6 +128,12 @@ function drawChart(result) {
     ],
     axes: [axis, {...axis, label: 'mmHg, beats per minute'}],
     hooks: {
+      setScale: [(u, key) => {
+        if (key === 'x') {
+          const {min, max} = u.scales.x;
+          $('chart-range').textContent = `Showing ${formatMoment(inClockTime(min))} to ${formatMoment(inClockTime(max))}`;
+        }
+      }],
       draw: [(u) => {
         figure.dataset.state = 'drawn';
         figure.dataset.points = u.data.slice(1).map((values) => values.length).join(',');
