@@ -126,7 +126,7 @@ function drawChart(result) {
       line('Diastolic', '--diastolic'),
       line('Pulse', '--pulse'),
     ],
-    axes: [axis, {...axis, label: 'mmHg, beats per minute'}],
+    axes: [axis, {...axis, label: 'mmHg, beats per minute', labelSize: 24, labelFont: '12px system-ui, sans-serif'}],
     hooks: {
       setScale: [(u, key) => {
         if (key === 'x') {

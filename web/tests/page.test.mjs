@@ -88,7 +88,10 @@ describe('the sample database', () => {
     assert.deepEqual(view.rows, expected.toString().trimEnd().split('\n'));
     assert.ok((await saveCsv(page, downloads)).equals(expected), 'readings.csv differs from sample.csv');
     if (process.env.VELLORIN_SCREENSHOT) {
-      await page.screenshot({path: process.env.VELLORIN_SCREENSHOT, clip: {x: 0, y: 0, width: 1000, height: 900}});
+      // From the top of the page to the end of the chart.
+      const chartEnd = await page.$eval('#chart', (chart) => chart.getBoundingClientRect().bottom + window.scrollY);
+      await page.screenshot({path: process.env.VELLORIN_SCREENSHOT,
+        clip: {x: 0, y: 0, width: 1000, height: Math.ceil(chartEnd) + 16}, captureBeyondViewport: true});
     }
     assert.deepEqual(errors, []);
     await page.close();
