@@ -8,7 +8,7 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import puppeteer from 'puppeteer-core';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const pagePath = resolve(process.env.VELLORIN_PAGE ?? join(root, 'build-web', 'vellorin-export.html'));
 export const pageUrl = pathToFileURL(pagePath).href;
 export const examples = join(root, 'examples');

@@ -9,13 +9,13 @@ import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join, resolve} from 'node:path';
+import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {choose, examples, openPage, pageUrl, saveCsv, shown, startBrowser, waitForResult} from './browser.mjs';
+import {choose, examples, openPage, pageUrl, root, saveCsv, shown, startBrowser, waitForResult} from './browser.mjs';
 
 const commandWords = (process.env.VELLORIN_COMMAND ??
-    `node ${resolve('build-web', 'vellorin-export.js')}`).split(' ');
+    `node ${join(root, 'build-web', 'vellorin-export.js')}`).split(' ');
 
 // The command on `path`, run in the file's folder with the file's name, as the page runs it.
 function runCommand(folder, name, {mergeStreams = false} = {}) {
