@@ -107,6 +107,8 @@ describe('damaged and foreign files', () => {
     {name: 'cut-short.pdb', bytes: sample.subarray(0, 300)},
     {name: 'loop.pdb', bytes: loop},
     {name: 'before-1970.pdb', bytes: palmDatabase([[1965, 4, 1, 9, 30], [2003, 6, 1, 8, 0]])},
+    // Messages of both streams, in the order written: the stamp's, then the headline and its detail.
+    {name: 'before-1970-cut.pdb', bytes: palmDatabase([[1965, 4, 1, 9, 30], [2003, 6, 1, 8, 0], [2003, 6, 2, 8, 0]]).subarray(0, -6)},
     {name: 'empty.pdb', bytes: Buffer.alloc(0)},
     {name: 'notes.txt', bytes: Buffer.from('Blood pressure, morning and evening\n120/80 72\n')},
   ];
