@@ -48,19 +48,40 @@ void closeDescriptor(int descriptor) {
 #endif
 }
 
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+// Windows has no pread, and emscripten's hands on only the low 32 bits of the offset (as a signed
+// number): there a block is read by a 64-bit seek and plain reads from the position it sets.
+#define VELLORIN_SEEK_THEN_READ 1
+
+bool seekTo(int descriptor, std::uint64_t offset) {
+#ifdef _WIN32
+  return ::_lseeki64(descriptor, static_cast<__int64>(offset), SEEK_SET) >= 0;
+#else
+  return ::lseek(descriptor, static_cast<off_t>(offset), SEEK_SET) >= 0;
+#endif
+}
+
+long long readHere(int descriptor, std::uint8_t* data, std::size_t size) {
+#ifdef _WIN32
+  return ::_read(descriptor, data, static_cast<unsigned>(size));
+#else
+  return ::read(descriptor, data, size);
+#endif
+}
+#endif
+
 // Reads up to `size` bytes at `offset`, going on after partial reads until the file ends.
 ReadResult readBlock(int descriptor, std::uint64_t offset, std::uint8_t* data, std::size_t size) {
   ReadResult result;
-#ifdef _WIN32
-  if (::_lseeki64(descriptor, static_cast<__int64>(offset), SEEK_SET) < 0) {
+#ifdef VELLORIN_SEEK_THEN_READ
+  if (!seekTo(descriptor, offset)) {
     result.error = errno;
     return result;
   }
 #endif
   while (result.count < size) {
-#ifdef _WIN32
-    const int got =
-        ::_read(descriptor, data + result.count, static_cast<unsigned>(size - result.count));
+#ifdef VELLORIN_SEEK_THEN_READ
+    const long long got = readHere(descriptor, data + result.count, size - result.count);
 #else
     const ssize_t got = ::pread(descriptor, data + result.count, size - result.count,
                                 static_cast<off_t>(offset + result.count));

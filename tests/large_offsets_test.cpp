@@ -152,11 +152,14 @@ TEST(LargeOffsets, ListsAndReadingsUpToTheTopOfThe32BitRange) {
   }
   ASSERT_GT(largest, k2To32);
   // A file system without holes (or Windows, which makes a file sparse only when asked) stores
-  // the zeros too.
+  // the zeros too. (Emscripten makes up every file system's size, so there only a failed write
+  // says the room ran out.)
+#ifndef __EMSCRIPTEN__
   if (std::filesystem::space(folder).available < largest) {
     GTEST_SKIP() << "less than " << largest << " bytes free in " << folder
                  << " for a file that may not be sparse";
   }
+#endif
 
   for (const LargeCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,100 @@
+// Drives the page in Debian's headless Chromium, as a user would: loads it from file://, chooses
+// or drops a database, reads what it shows and what it saves. Used by the browser tests and the
+// benchmark.
+import {existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
+
+import puppeteer from 'puppeteer-core';
+
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const pagePath = resolve(process.env.VELLORIN_PAGE ?? join(root, 'build-web', 'vellorin-export.html'));
+export const pageUrl = pathToFileURL(pagePath).href;
+export const examples = join(root, 'examples');
+
+// Chromium as root, with nothing of its own reaching the network.
+export async function startBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'vellorin-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.VELLORIN_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, {recursive: true, force: true});
+  };
+  return browser;
+}
+
+// A fresh page with the exporter loaded; `requests` collects every request it makes, and files it
+// saves go to `downloads`.
+export async function openPage(browser, {timezone, width = 1000, height = 800} = {}) {
+  const page = await browser.newPage();
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  if (timezone) {
+    await page.emulateTimezone(timezone);
+  }
+  await page.setViewport({width, height});
+  const downloads = mkdtempSync(join(tmpdir(), 'vellorin-downloads-'));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await page.goto(pageUrl, {waitUntil: 'load'});
+  await page.bringToFront();
+  return {page, requests, errors, downloads};
+}
+
+// Waits until the export of `name` is shown (and its chart drawn, when it has readings).
+export async function waitForResult(page, name, timeout = 60000) {
+  await page.waitForFunction((fileName) => {
+    const result = document.getElementById('result');
+    const figure = document.getElementById('chart-figure');
+    return !result.hidden && document.getElementById('file-name').textContent === fileName &&
+        (figure.hidden || figure.dataset.state === 'drawn');
+  }, {timeout, polling: 20}, name);
+}
+
+export async function choose(page, path) {
+  const input = await page.$('#database');
+  await input.uploadFile(path);
+}
+
+// What the page shows, as text.
+export function shown(page) {
+  return page.evaluate(() => {
+    const text = (id) => document.getElementById(id).textContent;
+    const figure = document.getElementById('chart-figure');
+    return {
+      status: text('status'),
+      count: text('reading-count'),
+      dates: text('date-range'),
+      outcome: text('outcome'),
+      messages: document.getElementById('problem').hidden ? '' : text('messages'),
+      points: figure.hidden ? '' : figure.dataset.points,
+      rows: [...document.querySelectorAll('#readings tbody tr')].map(
+          (row) => [...row.cells].map((cell) => cell.textContent).join(',')),
+    };
+  });
+}
+
+// Clicks "Save readings.csv" (or lets `press` do it) and returns the saved file's bytes.
+export async function saveCsv(page, downloads, press = () => page.click('#save')) {
+  const file = join(downloads, 'readings.csv');
+  await press();
+  const deadline = Date.now() + 20000;
+  while (Date.now() < deadline) {
+    // Chromium writes to a .crdownload file and renames it when done.
+    if (existsSync(file)) {
+      return readFileSync(file);
+    }
+    await new Promise((done) => setTimeout(done, 25));
+  }
+  throw new Error('no readings.csv was saved');
+}

@@ -1,0 +1,252 @@
+// Runs the exporter on one database, away from the page's thread.
+//
+// The page builds this worker from a blob of: emscripten's glue of the exporter module (which
+// defines createExporter), the module's bytes in base64 (exporterWasmBase64), then this file.
+// The page posts {file}; the worker answers with what the command would have printed, split into
+// the reading lines (the CSV) and the messages, plus the readings as numbers for the chart.
+/* global createExporter, exporterWasmBase64 */
+'use strict';
+
+const kTableRows = 200;
+const kWorkFolder = '/work';
+
+function decodeBase64(text) {
+  const raw = atob(text);
+  const bytes = new Uint8Array(raw.length);
+  for (let i = 0; i < raw.length; ++i) {
+    bytes[i] = raw.charCodeAt(i);
+  }
+  return bytes;
+}
+
+const wasmBinary = decodeBase64(exporterWasmBase64);
+
+// Everything written to one descriptor, in order.
+class Capture {
+  constructor() {
+    this.chunks = [];
+    this.size = 0;
+  }
+
+  add(bytes) {
+    this.chunks.push(bytes.slice());
+    this.size += bytes.length;
+  }
+
+  bytes() {
+    const whole = new Uint8Array(this.size);
+    let at = 0;
+    for (const chunk of this.chunks) {
+      whole.set(chunk, at);
+      at += chunk.length;
+    }
+    return whole;
+  }
+}
+
+// Replaces descriptors 1 and 2 of a fresh instance with devices that write into `out` and `err`.
+// Each write to standard error notes in `errMarks` how much standard output came before it.
+function captureStandardStreams(FS, out, err, errMarks) {
+  const device = (capture, major, path, onWrite) => {
+    const id = FS.makedev(major, 0);
+    FS.registerDevice(id, {
+      open(stream) {
+        stream.seekable = false;
+      },
+      close() {},
+      read() {
+        return 0;
+      },
+      write(stream, buffer, offset, length) {
+        onWrite();
+        capture.add(buffer.subarray(offset, offset + length));
+        return length;
+      },
+    });
+    FS.mkdev(path, 0o222, id);
+  };
+  device(out, 90, '/dev/capture-out', () => {});
+  device(err, 91, '/dev/capture-err', () => errMarks.push({errAt: err.size, outAt: out.size}));
+  FS.close(FS.getStream(1));
+  FS.close(FS.getStream(2));
+  // The lowest free descriptors are taken first: 1, then 2.
+  const kWriteOnly = 1;
+  FS.open('/dev/capture-out', kWriteOnly);
+  FS.open('/dev/capture-err', kWriteOnly);
+}
+
+const kNewline = 10;
+const kZero = 48;
+const kNine = 57;
+
+// Splits the command's standard output into reading lines (which begin with a digit) and the
+// headlines between them; the readings go to `readings` as numbers.
+function splitOutput(out, readings) {
+  const csvPieces = [];
+  const headlines = [];  // {at, text}
+  const decoder = new TextDecoder();
+  let runStart = 0;  // start of the current run of reading lines
+  let lineStart = 0;
+  while (lineStart < out.length) {
+    let lineEnd = out.indexOf(kNewline, lineStart);
+    lineEnd = lineEnd < 0 ? out.length : lineEnd + 1;
+    const first = out[lineStart];
+    if (first >= kZero && first <= kNine) {
+      readings.add(out, lineStart, lineEnd);
+    } else {
+      if (lineStart > runStart) {
+        csvPieces.push(out.subarray(runStart, lineStart));
+      }
+      headlines.push({at: lineStart, text: decoder.decode(out.subarray(lineStart, lineEnd))});
+      runStart = lineEnd;
+    }
+    lineStart = lineEnd;
+  }
+  if (out.length > runStart) {
+    csvPieces.push(out.subarray(runStart, out.length));
+  }
+  return {csvPieces, headlines};
+}
+
+// The readings of the reading lines, as the chart wants them: the clock time as if it were UTC
+// (the handheld's time has no zone) and the three values.
+class Readings {
+  constructor() {
+    this.count = 0;
+    this.capacity = 1024;
+    this.allocate(this.capacity);
+    this.firstLines = [];
+  }
+
+  allocate(capacity) {
+    const grow = (old, Type) => {
+      const array = new Type(capacity);
+      if (old) {
+        array.set(old.subarray(0, this.count));
+      }
+      return array;
+    };
+    this.times = grow(this.times, Float64Array);
+    this.systolic = grow(this.systolic, Uint8Array);
+    this.diastolic = grow(this.diastolic, Uint8Array);
+    this.pulse = grow(this.pulse, Uint8Array);
+    this.capacity = capacity;
+  }
+
+  // month/day/year,hour:minute,systolic,diastolic,pulse
+  add(bytes, start, end) {
+    const fields = [0, 0, 0, 0, 0, 0, 0, 0];
+    let field = 0;
+    for (let i = start; i < end && field < fields.length; ++i) {
+      const c = bytes[i];
+      if (c >= kZero && c <= kNine) {
+        fields[field] = fields[field] * 10 + (c - kZero);
+      } else if (c !== 13 && c !== kNewline) {
+        ++field;
+      }
+    }
+    if (this.count === this.capacity) {
+      this.allocate(this.capacity * 2);
+    }
+    const [month, day, year, hour, minute, systolic, diastolic, pulse] = fields;
+    const i = this.count++;
+    this.times[i] = Date.UTC(year, month - 1, day, hour, minute) / 1000;
+    this.systolic[i] = systolic;
+    this.diastolic[i] = diastolic;
+    this.pulse[i] = pulse;
+    if (this.firstLines.length < kTableRows) {
+      this.firstLines.push(new TextDecoder().decode(bytes.subarray(start, end)).trimEnd());
+    }
+  }
+
+  // The series in time order (readings are stored in any order), as the chart takes them.
+  series() {
+    const n = this.count;
+    const order = new Uint32Array(n);
+    for (let i = 0; i < n; ++i) {
+      order[i] = i;
+    }
+    let sorted = true;
+    for (let i = 1; i < n && sorted; ++i) {
+      sorted = this.times[i - 1] <= this.times[i];
+    }
+    if (!sorted) {
+      const times = this.times;
+      order.sort((a, b) => times[a] - times[b] || a - b);
+    }
+    const pick = (source) => {
+      const values = new Float64Array(n);
+      for (let i = 0; i < n; ++i) {
+        values[i] = source[order[i]];
+      }
+      return values;
+    };
+    return [pick(this.times), pick(this.systolic), pick(this.diastolic), pick(this.pulse)];
+  }
+}
+
+// The messages in the order they were written: a standard-error line comes after the standard
+// output that was written before it.
+function mergeMessages(headlines, errText, errMarks) {
+  const merged = [];
+  let h = 0;
+  let mark = 0;
+  let lineStart = 0;
+  while (lineStart < errText.length) {
+    let lineEnd = errText.indexOf('\n', lineStart);
+    lineEnd = lineEnd < 0 ? errText.length : lineEnd + 1;
+    while (mark + 1 < errMarks.length && errMarks[mark + 1].errAt <= lineStart) {
+      ++mark;
+    }
+    const outAt = errMarks.length > 0 ? errMarks[mark].outAt : 0;
+    while (h < headlines.length && headlines[h].at < outAt) {
+      merged.push(headlines[h++].text);
+    }
+    merged.push(errText.slice(lineStart, lineEnd));
+    lineStart = lineEnd;
+  }
+  while (h < headlines.length) {
+    merged.push(headlines[h++].text);
+  }
+  return merged.join('');
+}
+
+async function exportFile(file) {
+  const out = new Capture();
+  const err = new Capture();
+  const errMarks = [];
+  const exporter = await createExporter({wasmBinary, noInitialRun: true});
+  const FS = exporter.FS;
+  captureStandardStreams(FS, out, err, errMarks);
+  FS.mkdir(kWorkFolder);
+  FS.chdir(kWorkFolder);
+  // The file's own name is the path: every message names it as the command would.
+  FS.writeFile(file.name, new Uint8Array(await file.arrayBuffer()));
+  const status = exporter.callMain([file.name]);
+
+  const readings = new Readings();
+  const {csvPieces, headlines} = splitOutput(out.bytes(), readings);
+
+  const messages = mergeMessages(headlines, new TextDecoder().decode(err.bytes()), errMarks);
+  const series = readings.series();
+  const n = readings.count;
+  return {
+    status,
+    csv: new Blob(csvPieces, {type: 'text/csv'}),
+    count: n,
+    first: n > 0 ? series[0][0] : null,
+    last: n > 0 ? series[0][n - 1] : null,
+    firstLines: readings.firstLines,
+    messages,
+    series,
+  };
+}
+
+self.onmessage = async (event) => {
+  try {
+    const result = await exportFile(event.data.file);
+    self.postMessage(result, result.series.map((values) => values.buffer));
+  } catch (error) {
+    self.postMessage({failure: String(error)});
+  }
+};
