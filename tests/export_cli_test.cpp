@@ -17,6 +17,7 @@
 
 #include "pdb_builder.h"
 #include "tool_process.h"
+#include "walk_outcome.h"
 
 namespace {
 
@@ -219,9 +220,13 @@ TEST_F(ExportCli, StandardInputAsTheDatabaseOrClosed) {
     std::string err;
     int status;
   };
+  // An emulated C library has words of its own for a seek on a pipe ("Invalid seek" under
+  // Node.js); only the platform's text may differ.
+  const std::string seekOnPipe =
+      toolHasEmulator() ? std::string("system error:: *\n") : systemError(ESPIPE);
   const std::vector<InputCase> cases{
-      {"a pipe", "/dev/stdin", StdinSource::kPipe, "Error reading file: /dev/stdin\n",
-       systemError(ESPIPE), 3},
+      {"a pipe", "/dev/stdin", StdinSource::kPipe, "Error reading file: /dev/stdin\n", seekOnPipe,
+       3},
       {"standard input closed", "log.pdb", StdinSource::kClosed, kThreeLines, "", 0},
   };
   for (const InputCase& c : cases) {
@@ -232,7 +237,7 @@ TEST_F(ExportCli, StandardInputAsTheDatabaseOrClosed) {
     const ToolRun run = runTool({c.argument}, folder_, setup);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
+    EXPECT_TRUE(linesMatch(run.err, c.err)) << run.err;
   }
 }
 #endif

@@ -215,6 +215,8 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
 
 void setToolCommand(std::vector<std::string> command) { toolCommand() = std::move(command); }
 
+bool toolHasEmulator() { return toolCommand().size() > 1; }
+
 ToolRun runTool(const std::vector<std::string>& arguments, const std::filesystem::path& workDir,
                 StdoutTarget target) {
   ToolSetup setup;

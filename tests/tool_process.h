@@ -35,6 +35,8 @@ struct ToolRun {
 
 // The command that starts the tool: an emulator's words, if any, then the executable.
 void setToolCommand(std::vector<std::string> command);
+// Whether an emulator's words come before the executable.
+bool toolHasEmulator();
 
 // Runs the tool with `arguments` in the folder `workDir`, which also receives its captured streams.
 ToolRun runTool(const std::vector<std::string>& arguments, const std::filesystem::path& workDir,
