@@ -1,7 +1,7 @@
 // Drives the page in Debian's headless Chromium, as a user would: loads it from file://, chooses
 // or drops a database, reads what it shows and what it saves. Used by the browser tests and the
 // benchmark.
-import {existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
@@ -89,12 +89,19 @@ export async function saveCsv(page, downloads, press = () => page.click('#save')
   const file = join(downloads, 'readings.csv');
   await press();
   const deadline = Date.now() + 20000;
+  let seen = null;
   while (Date.now() < deadline) {
-    // Chromium writes to a .crdownload file and renames it when done.
-    if (existsSync(file)) {
-      return readFileSync(file);
+    // Chromium writes to a .crdownload file and renames it when done, but may still be finishing
+    // the file under its own name: it is taken once no partial file is left and it stays the same.
+    const partial = readdirSync(downloads).some((name) => name.endsWith('.crdownload'));
+    if (!partial && existsSync(file)) {
+      const bytes = readFileSync(file);
+      if (seen !== null && bytes.equals(seen)) {
+        return bytes;
+      }
+      seen = bytes;
     }
-    await new Promise((done) => setTimeout(done, 25));
+    await new Promise((done) => setTimeout(done, 50));
   }
   throw new Error('no readings.csv was saved');
 }
