@@ -148,7 +148,8 @@ test('the page makes no network request but for itself, and may not connect anyw
   const blocked = await page.evaluate(() => new Promise((done) => {
     document.addEventListener('securitypolicyviolation',
         (event) => done(event.effectiveDirective), {once: true});
-    fetch('https://example.org/').catch(() => {});
+    // Loopback: were the policy ever lost, the attempt would still leave no trace outside.
+    fetch('http://127.0.0.1:9/').catch(() => {});
   }));
   assert.equal(blocked, 'connect-src');
   await page.close();
