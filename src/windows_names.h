@@ -5,6 +5,7 @@
 // its file through the UTF-16 interfaces instead, and in between keeps every name in UTF-8.
 #ifdef _WIN32
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -14,9 +15,9 @@
 // the tool runs.
 ExitStatus runExportWithWideArguments(int argc, const wchar_t* const* argv);
 
-// `text` in UTF-8, with U+FFFD for a lone surrogate. False, with `utf8` unchanged, when Windows
-// cannot convert it.
-bool utf16ToUtf8(const wchar_t* text, std::string& utf8);
+// `text` in UTF-8, with U+FFFD for a lone surrogate, into `utf8`, ended by a null. Returns the
+// bytes written with the null, or 0 when they do not fit.
+std::size_t utf16ToUtf8(const wchar_t* text, std::span<char> utf8);
 
 // `text` (UTF-8) in UTF-16. False, with `wide` unchanged, when `text` is not valid UTF-8.
 bool utf8ToUtf16(const char* text, std::wstring& wide);
