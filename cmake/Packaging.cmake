@@ -78,14 +78,17 @@ set(VELLORIN_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/${VELLORIN_PACKAGE_NAME}"
 # --- The page ------------------------------------------------------------------------------------
 # The page that runs the exporter in a browser is built by scripts/build-web with emscripten,
 # which building the command does not need; it is installed when VELLORIN_WEB_PAGE names it, as
-# scripts/test-package does for the Debian package.
+# scripts/test-package does for the Debian package. The Windows zip puts it beside the executable
+# instead (WindowsPackage.cmake).
 set(VELLORIN_WEB_PAGE "" CACHE FILEPATH "The page made by scripts/build-web, to install as well")
 if(VELLORIN_WEB_PAGE)
   if(NOT EXISTS "${VELLORIN_WEB_PAGE}")
     message(FATAL_ERROR "VELLORIN_WEB_PAGE: ${VELLORIN_WEB_PAGE} does not exist (run scripts/build-web)")
   endif()
-  install(FILES "${VELLORIN_WEB_PAGE}"
-          DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/${VELLORIN_PACKAGE_NAME}")
+  if(NOT WIN32)
+    install(FILES "${VELLORIN_WEB_PAGE}"
+            DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/${VELLORIN_PACKAGE_NAME}")
+  endif()
 endif()
 
 # --- Debian package -------------------------------------------------------------------------------

@@ -12,9 +12,6 @@
 #      cmake --build build-windows
 #      cpack --config build-windows/CPackConfig.cmake -B build-windows
 
-set(VELLORIN_WEB_PAGE "" CACHE FILEPATH
-    "The built web page to include in the zip as vellorin-export.html; empty for none")
-
 set(windows_out "${PROJECT_BINARY_DIR}/windows")
 set(windows_in "${PROJECT_SOURCE_DIR}/packaging/windows")
 
@@ -61,10 +58,7 @@ vellorin_crlf_copy("${PROJECT_SOURCE_DIR}/packaging/changelog" "${windows_out}/C
 install(TARGETS vellorin-export RUNTIME DESTINATION .)
 install(FILES "${windows_out}/README.txt" "${windows_out}/LICENSE.txt"
               "${windows_out}/CHANGELOG.txt" DESTINATION .)
-if(VELLORIN_WEB_PAGE)
-  if(NOT EXISTS "${VELLORIN_WEB_PAGE}")
-    message(FATAL_ERROR "VELLORIN_WEB_PAGE names no file: ${VELLORIN_WEB_PAGE}")
-  endif()
+if(VELLORIN_WEB_PAGE)  # checked with its definition in Packaging.cmake
   install(FILES "${VELLORIN_WEB_PAGE}" DESTINATION . RENAME vellorin-export.html)
 endif()
 
