@@ -1,11 +1,13 @@
-// Fuzz target: the database walk over arbitrary bytes, through the in-memory input. Built with
-// libFuzzer for fuzzing sessions, and with the replay driver (replay_main.cpp) for regression runs.
+// Fuzz target: the database walk over arbitrary bytes, through the in-memory input, and the
+// page's judgement of the same bytes' header. Built with libFuzzer for fuzzing sessions, and with
+// the replay driver (replay_main.cpp) for regression runs.
 
 #include <fcntl.h>
 #include <cstddef>
 #include <cstdint>
 
 #include "console.h"
+#include "database_header.h"
 #include "database_walk.h"
 #include "input_file.h"
 
@@ -21,5 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Console console(discard, discard, buffer);
   walkDatabase(input, "fuzz.pdb", console);
   console.finish();
+  (void)classifyDatabase({data, size});
   return 0;
 }
