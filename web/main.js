@@ -2,6 +2,7 @@
 // exporter, and shows what came back. It only shows; the export itself is the command's code.
 import {day} from './clock-time.js';
 import {drawChart, fitChart, zoomTo, zoomToAll} from './chart.js';
+import {fileWarning} from './file-kind.js';
 import {showOutcome} from './messages.js';
 import {showTable} from './readings-table.js';
 import {saveFile} from './save-file.js';
@@ -47,6 +48,10 @@ function show(name, result) {
   csv = result.csv;
   $('result').hidden = false;
   $('file-name').textContent = name;
+  $('database-name').textContent = result.header.name !== '' ? result.header.name : 'none stored';
+  const warning = fileWarning(result.header, result.series);
+  $('warning').textContent = warning;
+  $('warning').hidden = warning === '';
   $('reading-count').textContent = result.count.toLocaleString('en-US');
   $('date-range').textContent =
       result.count > 0 ? `${day(result.first)} to ${day(result.last)}` : 'none';

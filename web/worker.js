@@ -3,7 +3,8 @@
 // The page builds this worker from a blob of: emscripten's glue of the exporter module (which
 // defines createExporter), the module's bytes in base64 (exporterWasmBase64), then this file.
 // The page posts {file}; the worker answers with what the command would have printed, split into
-// the reading lines (the CSV) and the messages, plus the readings as numbers for the chart.
+// the reading lines (the CSV) and the messages, plus the readings as numbers for the chart and
+// what the file's header says.
 /* global createExporter, exporterWasmBase64 */
 'use strict';
 
@@ -211,6 +212,36 @@ function mergeMessages(headlines, errText, errMarks) {
   return merged.join('');
 }
 
+// What the module makes of the file's header: the block that web/header_description.cpp lays out
+// in the module's memory, read at its offsets. The judgement needs the header's 72 bytes at most.
+const kHeaderBytes = 72;
+const kDescriptionBytes = 84;
+const kHeaderAt = 12;  // the decoded header's fields, each at kHeaderAt + its offset in the file
+function describeHeader(exporter, bytes) {
+  const first = bytes.subarray(0, kHeaderBytes);
+  const at = exporter.ccall('describeFileHeader', 'number', ['array', 'number'], [first, first.length]);
+  const memory = exporter.HEAPU8;
+  const block = new DataView(memory.buffer, at, kDescriptionBytes);
+  const field32 = (offset) => block.getUint32(kHeaderAt + offset, true);
+  const field16 = (offset) => block.getUint16(kHeaderAt + offset, true);
+  const seemsToBe = block.getUint32(8, true);
+  const nameAt = at + kHeaderAt;
+  return {
+    kind: block.getUint32(0, true),
+    // Palm's character set is Windows Latin (code page 1252) for the names it stores.
+    name: new TextDecoder('windows-1252').decode(memory.subarray(nameAt, nameAt + block.getUint32(4, true))),
+    seemsToBe: new TextDecoder().decode(memory.subarray(seemsToBe, memory.indexOf(0, seemsToBe))),
+    attributes: field16(32),
+    version: field16(34),
+    creationDate: field32(36),
+    modificationDate: field32(40),
+    backupDate: field32(44),
+    modificationNumber: field32(48),
+    type: field32(60),
+    creator: field32(64),
+  };
+}
+
 async function exportFile(file) {
   const out = new Capture();
   const err = new Capture();
@@ -220,8 +251,11 @@ async function exportFile(file) {
   captureStandardStreams(FS, out, err, errMarks);
   FS.mkdir(kWorkFolder);
   FS.chdir(kWorkFolder);
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  // Before main: once main has returned, the module's runtime has ended.
+  const header = describeHeader(exporter, bytes);
   // The file's own name is the path: every message names it as the command would.
-  FS.writeFile(file.name, new Uint8Array(await file.arrayBuffer()));
+  FS.writeFile(file.name, bytes);
   const status = exporter.callMain([file.name]);
 
   const readings = new Readings();
@@ -239,6 +273,7 @@ async function exportFile(file) {
     firstLines: readings.firstLines,
     messages,
     series,
+    header,
   };
 }
 

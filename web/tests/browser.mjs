@@ -73,6 +73,10 @@ export function shown(page) {
     const figure = document.getElementById('chart-figure');
     return {
       status: text('status'),
+      databaseName: text('database-name'),
+      // What a person sees of the warning: nothing while it is hidden.
+      warning: document.getElementById('warning').checkVisibility() ? text('warning') : '',
+      warningText: text('warning'),
       count: text('reading-count'),
       dates: text('date-range'),
       outcome: text('outcome'),

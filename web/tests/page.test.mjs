@@ -42,14 +42,23 @@ function commandResult(folder, name) {
 }
 
 // A database with one record list: a reading on each of `stamps`, [year, month, day, hour,
-// minute], with the values 120/80/72. Laid out as the Palm format has it: a 72-byte header, the
-// list (next list offset, entry count, 8-byte entries), then the readings (a big-endian count of
-// seconds since 1904, systolic, diastolic, pulse, a spare byte).
-function palmDatabase(stamps) {
+// minute], with the values `values`. Laid out as the Palm format has it: a 72-byte header (a
+// NUL-ended name, attributes at 32, the modification date at 40 in seconds since 1904, type and
+// creator at 60 and 64), the list (next list offset, entry count, 8-byte entries), then the
+// readings (a big-endian count of seconds since 1904, systolic, diastolic, pulse, a spare byte).
+// By default the header is a log's, changed a day after its last reading; `modified` is another
+// modification date, in seconds since 1970.
+function palmDatabase(stamps, {name = 'BP Log', type = 'DATA', creator = 'Vlrn', attributes = 0,
+  values = [120, 80, 72], modified = null} = {}) {
   const kSecondsFrom1904To1970 = 2082844800;
   const listAt = 72;
   const readingsAt = listAt + 6 + 8 * stamps.length;
   const bytes = Buffer.alloc(readingsAt + 8 * stamps.length);
+  bytes.write(name, 0, 31, 'latin1');
+  bytes.writeUInt16BE(attributes, 32);
+  bytes.write(type, 60, 4, 'latin1');
+  bytes.write(creator, 64, 4, 'latin1');
+  let latest = 0;
   bytes.writeUInt32BE(0, listAt);
   bytes.writeUInt16BE(stamps.length, listAt + 4);
   stamps.forEach(([year, month, dayOfMonth, hour, minute], i) => {
@@ -57,8 +66,12 @@ function palmDatabase(stamps) {
     bytes.writeUInt32BE(at, listAt + 6 + 8 * i);
     const seconds = Date.UTC(year, month - 1, dayOfMonth, hour, minute) / 1000;
     bytes.writeUInt32BE(seconds + kSecondsFrom1904To1970, at);
-    bytes.set([120, 80, 72], at + 4);
+    bytes.set(values, at + 4);
+    latest = Math.max(latest, seconds);
   });
+  if (modified !== null || stamps.length > 0) {
+    bytes.writeUInt32BE((modified ?? latest + 24 * 3600) + kSecondsFrom1904To1970, 40);
+  }
   return bytes;
 }
 
@@ -83,6 +96,9 @@ describe('the sample database', () => {
     assert.equal(view.dates, '3/3/2003 to 3/30/2003');
     assert.equal(view.outcome, 'status 0: every reading of the database was exported');
     assert.equal(view.messages, '');
+    assert.equal(view.databaseName, 'Vellorin BP Log');
+    assert.equal(view.warningText, '');
+    assert.equal(view.warning, '');
     assert.equal(view.points, '67,67,67');
     const expected = readFileSync(join(examples, 'sample.csv'));
     assert.deepEqual(view.rows, expected.toString().trimEnd().split('\n'));
@@ -134,6 +150,58 @@ describe('damaged and foreign files', () => {
           await page.close();
           rmSync(downloads, {recursive: true, force: true});
         });
+  }
+});
+
+describe('files that do not look like a blood-pressure log', () => {
+  const stamps = [[2003, 5, 17, 7, 5], [2003, 5, 17, 21, 30], [2003, 5, 18, 6, 55]];
+  // A JPEG's own first bytes (the start of an image, its JFIF block) over a database: the
+  // export still finds the list at 72 and its readings.
+  const jpeg = palmDatabase(stamps);
+  jpeg.fill(0, 0, 72);
+  jpeg.set([0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, ...Buffer.from('JFIF\0'), 0x01, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01,
+    0x00, 0x00, 0xFF, 0xDB, 0x00, 0x43, 0x00]);
+  const meaningless = /The readings shown may be meaningless\.$/;
+  const cases = [
+    {file: 'ToDoDB.pdb', bytes: palmDatabase([[2028, 2, 3, 4, 5], [2033, 6, 7, 8, 9], [2036, 1, 2, 3, 4]],
+      {name: 'ToDoDB', creator: 'todo', modified: Date.UTC(2003, 4, 1) / 1000}),
+    databaseName: 'ToDoDB', warning: /seems to be the to-do list of Palm's To Do List\./},
+    {file: 'AddressDB.pdb', bytes: palmDatabase(stamps, {name: 'AddressDB', creator: 'addr'}),
+      databaseName: 'AddressDB', warning: /seems to be the address book of Palm's Address Book\./},
+    {file: 'VellorinExport.pdb', bytes: palmDatabase(stamps, {name: 'Vellorin', type: 'appl', attributes: 0x0001}),
+      databaseName: 'Vellorin', warning: /seems to be a Palm application or its resources \(a resource database, \.prc\)\./},
+    {file: 'photo.pdb', bytes: jpeg, databaseName: 'none stored', warning: /seems to be a JPEG image\./},
+    {file: 'zeros.pdb', bytes: palmDatabase(stamps, {values: [0, 0, 0]}),
+      databaseName: 'BP Log', warning: /its readings are all 0 \(no pressure, no pulse\)\./},
+    {file: 'later.pdb', bytes: palmDatabase(stamps, {modified: Date.UTC(2003, 4, 17, 12, 0) / 1000}),
+      databaseName: 'BP Log', warning: /its readings are mostly dated after the file was last changed\./},
+    {file: 'log.pdb', bytes: palmDatabase(stamps, {name: 'Blutdruck M\xFCnchen'}),
+      databaseName: 'Blutdruck M\u00FCnchen', warning: null},
+  ];
+  for (const c of cases) {
+    test(`${c.file}: ${c.warning ? 'a warning, and' : 'no warning;'} the export as the command makes it`, async () => {
+      writeFileSync(join(folder, c.file), c.bytes);
+      const expected = commandResult(folder, c.file);
+      assert.ok(expected.readings > 0, 'the fixture has no readings to show');
+      const {page, errors, downloads} = await openPage(browser);
+      await choose(page, join(folder, c.file));
+      await waitForResult(page, c.file);
+      const view = await shown(page);
+      assert.equal(view.databaseName, c.databaseName);
+      if (c.warning) {
+        assert.match(view.warning, /^This file does not look like a blood-pressure log: /);
+        assert.match(view.warning, c.warning);
+        assert.match(view.warning, meaningless);
+      } else {
+        assert.equal(view.warningText, '');
+        assert.equal(view.warning, '');
+      }
+      assert.equal(view.count, String(expected.readings));
+      assert.equal((await saveCsv(page, downloads)).toString('latin1'), expected.csv);
+      assert.deepEqual(errors, []);
+      await page.close();
+      rmSync(downloads, {recursive: true, force: true});
+    });
   }
 });
 

@@ -1,0 +1,72 @@
+// The page's judgement of a file as a whole: node --test web/tests/file-kind.test.mjs
+import assert from 'node:assert/strict';
+import {describe, test} from 'node:test';
+
+import {fileWarning, readingsImplausibility} from '../file-kind.js';
+
+const kPalmEpochOffset = 2082844800;
+// Seconds since 1970 of a UTC date and time, as the worker keeps a reading's clock time.
+const at = (year, month, day, hour = 8, minute = 0) => Date.UTC(year, month - 1, day, hour, minute) / 1000;
+// The header's date for the same moment, in seconds since 1904.
+const palmDate = (...fields) => at(...fields) + kPalmEpochOffset;
+
+// [times, systolic, diastolic, pulse] of readings given as [time, systolic, diastolic, pulse].
+function series(readings) {
+  const column = (i) => Float64Array.from(readings, (reading) => reading[i]);
+  return [column(0), column(1), column(2), column(3)];
+}
+
+const march = [[at(2003, 3, 3), 120, 80, 72], [at(2003, 3, 4), 124, 82, 70], [at(2003, 3, 5), 119, 79, 66]];
+const changedMarch30 = palmDate(2003, 3, 30, 22, 0);
+
+describe('readings as a whole', () => {
+  const cases = [
+    {what: 'a log changed after its readings', readings: march, modified: changedMarch30, expected: ''},
+    {what: 'no modification date (0)', readings: march, modified: 0, expected: ''},
+    {what: 'a modification date counted from 1970 by a desktop tool',
+      readings: march, modified: at(2003, 1, 1), expected: ''},
+    {what: 'no readings', readings: [], modified: changedMarch30, expected: ''},
+    {what: 'one reading after the date, of three',
+      readings: [...march.slice(0, 2), [at(2003, 4, 1), 120, 80, 72]], modified: changedMarch30, expected: ''},
+    {what: 'half of them after the date',
+      readings: [march[0], [at(2003, 4, 1), 120, 80, 72]], modified: changedMarch30, expected: ''},
+    {what: 'the minute of the change itself',
+      readings: [[at(2003, 3, 30, 22, 0), 120, 80, 72]], modified: changedMarch30 + 59, expected: ''},
+    {what: 'two of three after the date',
+      readings: [march[0], [at(2028, 1, 1), 1, 0, 0], [at(2040, 1, 1), 0, 3, 0]], modified: changedMarch30,
+      expected: 'are mostly dated after the file was last changed'},
+    {what: 'every value 0', readings: march.map(([time]) => [time, 0, 0, 0]), modified: changedMarch30,
+      expected: 'are all 0 (no pressure, no pulse)'},
+    {what: 'every value 0 and no modification date', readings: [[at(2003, 3, 3), 0, 0, 0]], modified: 0,
+      expected: 'are all 0 (no pressure, no pulse)'},
+    {what: 'one value not 0', readings: [...march.map(([time]) => [time, 0, 0, 0]), [at(2003, 3, 6), 0, 0, 60]],
+      modified: changedMarch30, expected: ''},
+  ];
+  for (const c of cases) {
+    test(c.what, () => {
+      assert.equal(readingsImplausibility(series(c.readings), c.modified), c.expected);
+    });
+  }
+});
+
+describe('the warning', () => {
+  const log = {seemsToBe: '', modificationDate: changedMarch30};
+  test('none for a log whose readings make sense', () => {
+    assert.equal(fileWarning(log, series(march)), '');
+  });
+  test('says what the header shows the file to be', () => {
+    assert.equal(fileWarning({...log, seemsToBe: 'a JPEG image'}, series(march)),
+        'This file does not look like a blood-pressure log: it seems to be a JPEG image. ' +
+        'The readings shown may be meaningless.');
+  });
+  test('says what is wrong with the readings of a file whose header looks right', () => {
+    assert.equal(fileWarning(log, series(march.map(([time]) => [time, 0, 0, 0]))),
+        'This file does not look like a blood-pressure log: its readings are all 0 (no pressure, ' +
+        'no pulse). The readings shown may be meaningless.');
+  });
+  test('names the header\'s finding before the readings\'', () => {
+    const header = {seemsToBe: 'the to-do list of Palm\'s To Do List', modificationDate: changedMarch30};
+    assert.match(fileWarning(header, series([[at(2030, 1, 1), 0, 0, 0]])),
+        /: it seems to be the to-do list of Palm's To Do List\. The readings/);
+  });
+});
