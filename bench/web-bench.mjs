@@ -1,25 +1,34 @@
-// The page on a large database in headless Chromium: the time from choosing the file to the chart
-// drawn, and the longest the page's own thread was busy meanwhile (how long the page could not
-// answer a click). Prints one line per run and the median.
+// The page on a large database in headless Chromium: the time from choosing the file to the
+// result shown (and its chart drawn, when it has readings), the longest the page's own thread was
+// busy from the choice until a second after (how long the page could not answer a click), and
+// how much the page then shows: the lines of messages in view and the page's height. Prints one
+// line per run and the medians.
 //
-//   node bench/web-bench.mjs DATABASE [RUNS]     (bench/run-web-bench makes chain1m and runs it)
+//   node bench/web-bench.mjs DATABASE [RUNS]     (bench/run-web-bench makes the databases)
 import {basename, resolve} from 'node:path';
 
 import {choose, openPage, shown, startBrowser, waitForResult} from '../web/tests/browser.mjs';
 
 const database = resolve(process.argv[2] ?? 'build-bench/data/chain1m.pdb');
 const runs = Number(process.argv[3] ?? 3);
+const kWatchAfter = 1000;  // ms of watching after the result is shown: its layout comes later
 
 const browser = await startBrowser();
-const results = [];
+const times = [];
+const pauses = [];
 try {
   for (let run = 1; run <= runs; ++run) {
     const {page} = await openPage(browser);
-    // Watches the page from outside: when the file is taken, when the chart is drawn, and the
+    // Watches the page from outside: when the file is taken, when the result is shown, and the
     // longest gap between two ticks of a 10 ms timer on the page's thread.
-    await page.evaluate(() => {
-      const watch = {chosen: 0, drawn: 0, longestPause: 0};
+    await page.evaluate((watchAfter) => {
+      const watch = {chosen: 0, done: 0, longestPause: 0, finished: false};
       window.benchWatch = watch;
+      const isDone = () => {
+        const figure = document.getElementById('chart-figure');
+        return !document.getElementById('result').hidden &&
+            (figure.hidden || figure.dataset.state === 'drawn');
+      };
       document.getElementById('database').addEventListener('change', () => {
         watch.chosen = performance.now();
         let last = watch.chosen;
@@ -27,29 +36,47 @@ try {
           const now = performance.now();
           watch.longestPause = Math.max(watch.longestPause, now - last);
           last = now;
-          if (watch.drawn) {
+          if (!watch.done && isDone()) {
+            watch.done = now;
+          }
+          if (watch.done && now - watch.done > watchAfter) {
             clearInterval(tick);
+            watch.finished = true;
           }
         }, 10);
       }, {capture: true});
       new MutationObserver(() => {
-        if (document.getElementById('chart-figure').dataset.state === 'drawn' && !watch.drawn) {
-          watch.drawn = performance.now();
+        if (!watch.done && isDone()) {
+          watch.done = performance.now();
         }
-      }).observe(document.getElementById('chart-figure'), {attributes: true});
-    });
+      }).observe(document.body, {attributes: true, subtree: true});
+    }, kWatchAfter);
     await choose(page, database);
-    await waitForResult(page, basename(database), 120000);
+    await waitForResult(page, basename(database), 180000);
+    await page.waitForFunction(() => window.benchWatch.finished, {timeout: 60000, polling: 50});
     const watch = await page.evaluate(() => window.benchWatch);
     const view = await shown(page);
-    const ms = watch.drawn - watch.chosen;
-    results.push(ms);
-    console.log(`run ${run}: ${view.count} readings, chosen to chart drawn ${ms.toFixed(0)} ms, ` +
-        `longest pause of the page's thread ${watch.longestPause.toFixed(0)} ms`);
+    const seen = await page.evaluate(() => {
+      // The text of the messages in view (a closed disclosure hides its text from innerText).
+      const problem = document.getElementById('problem');
+      const text = problem.hidden ? '' : problem.innerText.trimEnd();
+      return {
+        lines: text === '' ? 0 : text.split('\n').length,
+        height: document.documentElement.scrollHeight,
+        saveAt: Math.round(document.getElementById('save').getBoundingClientRect().top + window.scrollY),
+      };
+    });
+    const ms = watch.done - watch.chosen;
+    times.push(ms);
+    pauses.push(watch.longestPause);
+    console.log(`run ${run}: ${view.count} readings, chosen to shown ${ms.toFixed(0)} ms, ` +
+        `longest pause of the page's thread ${watch.longestPause.toFixed(0)} ms, ` +
+        `${seen.lines} lines of messages in view, page ${seen.height} px high, Save at ${seen.saveAt} px`);
     await page.close();
   }
 } finally {
   await browser.close();
 }
-results.sort((a, b) => a - b);
-console.log(`median of ${runs}: ${results[Math.floor(runs / 2)].toFixed(0)} ms`);
+const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)].toFixed(0);
+console.log(`${basename(database)}, median of ${runs}: chosen to shown ${median(times)} ms, ` +
+    `longest pause ${median(pauses)} ms`);

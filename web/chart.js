@@ -1,7 +1,7 @@
 // The chart of the readings over time (uPlot), with its zoom.
 import uPlot from 'uplot';
 
-import {inClockTime, isoDay, moment} from './clock-time.js';
+import {axisLabels, axisTicks, isoDay, moment} from './clock-time.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -32,7 +32,6 @@ export function drawChart(result) {
   const axis = {stroke: colour('--text'), grid: {stroke: colour('--grid')}, ticks: {stroke: colour('--grid')}};
   chart = new uPlot({
     ...chartSize(),
-    tzDate: inClockTime,
     scales: {x: {time: true}},
     series: [
       {label: 'Time', value: (u, seconds) => seconds == null ? '' : moment(seconds)},
@@ -40,7 +39,12 @@ export function drawChart(result) {
       line('Diastolic', '--diastolic'),
       line('Pulse', '--pulse'),
     ],
-    axes: [axis, {...axis, label: 'mmHg, beats per minute', labelSize: 24, labelFont: '12px system-ui, sans-serif'}],
+    // The time axis in clock time, ticks and labels alike (see clock-time.js).
+    axes: [{
+      ...axis,
+      splits: (u, axisIndex, min, max, step) => axisTicks(min, max, step),
+      values: (u, ticks, axisIndex, space, step) => axisLabels(ticks, step),
+    }, {...axis, label: 'mmHg, beats per minute', labelSize: 24, labelFont: '12px system-ui, sans-serif'}],
     hooks: {
       setScale: [(u, key) => {
         if (key === 'x') {

@@ -1,9 +1,10 @@
 // The page's thread: takes a database (chosen or dropped), hands it to a worker that runs the
 // exporter, and shows what came back. It only shows; the export itself is the command's code.
+// First: it replaces a language tag Intl rejects before the chart library reads it.
 import {day} from './clock-time.js';
 import {drawChart, fitChart, zoomTo, zoomToAll} from './chart.js';
 import {fileWarning} from './file-kind.js';
-import {showOutcome} from './messages.js';
+import {showMessages} from './messages.js';
 import {showTable} from './readings-table.js';
 import {saveFile} from './save-file.js';
 
@@ -19,15 +20,34 @@ function say(text) {
   $('status').textContent = text;
 }
 
-function takeFile(file) {
+let taken = 0;  // the number of the file taken last: only its export is shown
+
+async function takeFile(file) {
   if (!file) {
     return;
   }
+  const number = ++taken;
   if (worker) {
     worker.terminate();
+    worker = null;
   }
   say(`Reading ${file.name}…`);
   $('save').disabled = true;
+  // The file is read here and its bytes handed over: some engines (WebKit) cannot read a File
+  // inside a worker made from a blob when the page is opened from the file system.
+  let bytes;
+  try {
+    bytes = await file.arrayBuffer();
+  } catch (error) {
+    if (number === taken) {
+      say(`${file.name} could not be read: ${error.message}. Try choosing it again, or copy it ` +
+          'to a folder on this computer first.');
+    }
+    return;
+  }
+  if (number !== taken) {
+    return;
+  }
   worker = new Worker(workerUrl);
   worker.onmessage = (event) => {
     worker.terminate();
@@ -41,7 +61,7 @@ function takeFile(file) {
   worker.onerror = (event) => {
     say(`The exporter could not run: ${event.message}`);
   };
-  worker.postMessage({file});
+  worker.postMessage({name: file.name, bytes}, [bytes]);
 }
 
 function show(name, result) {
@@ -55,11 +75,12 @@ function show(name, result) {
   $('reading-count').textContent = result.count.toLocaleString('en-US');
   $('date-range').textContent =
       result.count > 0 ? `${day(result.first)} to ${day(result.last)}` : 'none';
-  const summary = showOutcome(name, result);
-  $('save').disabled = false;
+  const outcome = showMessages(result);
+  $('save').disabled = result.count === 0;
+  $('save-note').textContent = result.count === 0 ? 'Nothing to save: the file gave no readings.' : '';
   showTable(result);
   drawChart(result);
-  say(summary);
+  say(`${name}: ${outcome}`);
 }
 
 $('zoom').addEventListener('submit', (event) => {

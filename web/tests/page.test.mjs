@@ -12,7 +12,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {choose, examples, openPage, pageUrl, root, saveCsv, shown, startBrowser, waitForResult} from './browser.mjs';
+import {choose, examples, openPage, pageUrl, root, saveCsv, saveFile, shown, startBrowser, waitForResult} from './browser.mjs';
 
 const commandWords = (process.env.VELLORIN_COMMAND ??
     `node ${join(root, 'build-web', 'vellorin-export.js')}`).split(' ');
@@ -94,11 +94,13 @@ describe('the sample database', () => {
     const view = await shown(page);
     assert.equal(view.count, '67');
     assert.equal(view.dates, '3/3/2003 to 3/30/2003');
-    assert.equal(view.outcome, 'status 0: every reading of the database was exported');
+    assert.equal(view.outcome, 'All 67 readings of the database were exported.');
+    assert.equal(view.status, 'sample.pdb: All 67 readings of the database were exported.');
     assert.equal(view.messages, '');
     assert.equal(view.databaseName, 'Vellorin BP Log');
     assert.equal(view.warningText, '');
     assert.equal(view.warning, '');
+    assert.equal(view.saveDisabled, false);
     assert.equal(view.points, '67,67,67');
     const expected = readFileSync(join(examples, 'sample.csv'));
     assert.deepEqual(view.rows, expected.toString().trimEnd().split('\n'));
@@ -119,17 +121,34 @@ describe('damaged and foreign files', () => {
   const sample = readFileSync(join(examples, 'sample.pdb'));
   const loop = palmDatabase([[2003, 5, 17, 7, 5]]);
   loop.writeUInt32BE(72, 72);  // the list leads back to itself
+  // The outcome in plain words, and the kinds of messages with their counts.
   const cases = [
-    {name: 'cut-short.pdb', bytes: sample.subarray(0, 300)},
-    {name: 'loop.pdb', bytes: loop},
-    {name: 'before-1970.pdb', bytes: palmDatabase([[1965, 4, 1, 9, 30], [2003, 6, 1, 8, 0]])},
+    {name: 'cut-short.pdb', bytes: sample.subarray(0, 300),
+      outcome: 'The file is damaged. No reading was exported. 27 readings were left out because they lie past ' +
+          'the end of the file. Any readings the database holds beyond that point were not read.',
+      groups: ['27 readings lie past the end of the file', 'The file ends inside a list of readings']},
+    {name: 'loop.pdb', bytes: loop,
+      outcome: 'The file is damaged. 1 reading was exported. None is missing: every list of readings was read once.',
+      groups: ['The lists of readings lead back to one already read (a loop); each list was read once']},
+    {name: 'before-1970.pdb', bytes: palmDatabase([[1965, 4, 1, 9, 30], [2003, 6, 1, 8, 0]]),
+      outcome: 'Not every reading could be exported. 1 reading was exported. 1 reading was left out because it ' +
+          'is dated before 1970. Any readings the database holds beyond that point were not read.',
+      groups: ['1 reading is dated before 1970, which the export cannot convert']},
     // Messages of both streams, in the order written: the stamp's, then the headline and its detail.
-    {name: 'before-1970-cut.pdb', bytes: palmDatabase([[1965, 4, 1, 9, 30], [2003, 6, 1, 8, 0], [2003, 6, 2, 8, 0]]).subarray(0, -6)},
-    {name: 'empty.pdb', bytes: Buffer.alloc(0)},
-    {name: 'notes.txt', bytes: Buffer.from('Blood pressure, morning and evening\n120/80 72\n')},
+    {name: 'before-1970-cut.pdb', bytes: palmDatabase([[1965, 4, 1, 9, 30], [2003, 6, 1, 8, 0], [2003, 6, 2, 8, 0]]).subarray(0, -6),
+      outcome: 'The file is damaged. 1 reading was exported. 1 reading was left out because it lies past the end ' +
+          'of the file, and 1 because it is dated before 1970. Any readings the database holds beyond that point ' +
+          'were not read.',
+      groups: ['1 reading is dated before 1970, which the export cannot convert', '1 reading lies past the end of the file']},
+    {name: 'empty.pdb', bytes: Buffer.alloc(0),
+      outcome: 'The file is too short to be a database, so nothing was exported.',
+      groups: ['The file is too short to be a database: it has 0 bytes, and the header of a database alone has 72']},
+    {name: 'notes.txt', bytes: Buffer.from('Blood pressure, morning and evening\n120/80 72\n'),
+      outcome: 'The file is too short to be a database, so nothing was exported.',
+      groups: ['The file is too short to be a database: it has 46 bytes, and the header of a database alone has 72']},
   ];
   for (const c of cases) {
-    test(`${c.name}: the status and the command's messages are shown, only its reading lines saved`,
+    test(`${c.name}: the outcome in words, the messages by kind and as printed, only the reading lines saved`,
         async () => {
           writeFileSync(join(folder, c.name), c.bytes);
           const expected = commandResult(folder, c.name);
@@ -140,12 +159,27 @@ describe('damaged and foreign files', () => {
           await choose(page, join(folder, c.name));
           await waitForResult(page, c.name);
           const view = await shown(page);
-          assert.match(view.outcome, new RegExp(`^status ${expected.status}: `));
-          assert.match(view.status, new RegExp(`\\(status ${expected.status}\\)`));
+          assert.equal(view.outcome, c.outcome);
+          assert.equal(view.status, `${c.name}: ${c.outcome}`);
+          assert.deepEqual(view.groups, c.groups);
           assert.equal(view.messages, expected.messages);
+          const lines = expected.messages.split('\n').length - 1;
+          assert.equal(view.messageSummary,
+              `The messages as the command printed them: ${lines} ${lines === 1 ? 'line' : 'lines'}, ` +
+                  `exit status ${expected.status}`);
+          assert.equal((await saveFile(page, downloads, 'messages.txt', {button: '#save-messages'})).toString('latin1'),
+              expected.messages);
           assert.equal(view.count, String(expected.readings));
           assert.equal(view.points, expected.readings > 0 ? Array(3).fill(expected.readings).join(',') : '');
-          assert.equal((await saveCsv(page, downloads)).toString('latin1'), expected.csv);
+          if (expected.readings > 0) {
+            assert.equal((await saveCsv(page, downloads)).toString('latin1'), expected.csv);
+          } else {
+            // Nothing to save, and the page says why.
+            assert.equal(view.saveDisabled, true);
+            assert.equal(view.saveNote, 'Nothing to save: the file gave no readings.');
+            assert.equal(await page.$eval('#save', (button) =>
+              button.getAttribute('aria-describedby') === 'save-note'), true);
+          }
           assert.deepEqual(errors, []);
           await page.close();
           rmSync(downloads, {recursive: true, force: true});
