@@ -31,6 +31,21 @@ export async function startBrowser() {
   return browser;
 }
 
+// Debian's Firefox ESR, driven over WebDriver BiDi; files the page saves go to `downloads`.
+export function startFirefox(downloads) {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.VELLORIN_FIREFOX ?? '/usr/bin/firefox-esr',
+    headless: true,
+    extraPrefsFirefox: {
+      'browser.download.dir': downloads,
+      'browser.download.folderList': 2,  // the folder above, not the user's downloads
+      'browser.download.useDownloadDir': true,
+      'browser.download.always_ask_before_handling_new_types': false,
+    },
+  });
+}
+
 // A fresh page with the exporter loaded; `requests` collects every request it makes, and files it
 // saves go to `downloads`. `beforeLoad(page)` may prepare the page before its document loads.
 export async function openPage(browser, {timezone, width = 1000, height = 800, beforeLoad} = {}) {
@@ -52,14 +67,18 @@ export async function openPage(browser, {timezone, width = 1000, height = 800, b
   return {page, requests, errors, downloads};
 }
 
+// In the page: whether the export of `fileName` is shown (and its chart drawn, when it has
+// readings). Plain, so that every engine's driver can run it.
+export function resultShown(fileName) {
+  const result = document.getElementById('result');
+  const figure = document.getElementById('chart-figure');
+  return !result.hidden && document.getElementById('file-name').textContent === fileName &&
+      (figure.hidden || figure.dataset.state === 'drawn');
+}
+
 // Waits until the export of `name` is shown (and its chart drawn, when it has readings).
 export async function waitForResult(page, name, timeout = 60000) {
-  await page.waitForFunction((fileName) => {
-    const result = document.getElementById('result');
-    const figure = document.getElementById('chart-figure');
-    return !result.hidden && document.getElementById('file-name').textContent === fileName &&
-        (figure.hidden || figure.dataset.state === 'drawn');
-  }, {timeout, polling: 20}, name);
+  await page.waitForFunction(resultShown, {timeout, polling: 20}, name);
 }
 
 export async function choose(page, path) {
@@ -67,33 +86,34 @@ export async function choose(page, path) {
   await input.uploadFile(path);
 }
 
-// What the page shows, as text.
-export function shown(page) {
-  return page.evaluate(() => {
-    const text = (id) => document.getElementById(id).textContent;
-    const figure = document.getElementById('chart-figure');
-    const problem = document.getElementById('problem');
-    return {
-      status: text('status'),
-      databaseName: text('database-name'),
-      // What a person sees of the warning: nothing while it is hidden.
-      warning: document.getElementById('warning').checkVisibility() ? text('warning') : '',
-      warningText: text('warning'),
-      count: text('reading-count'),
-      dates: text('date-range'),
-      outcome: text('outcome'),
-      // The messages grouped by kind, and their whole text (behind the disclosure).
-      groups: problem.hidden ? [] : [...document.querySelectorAll('#message-groups li')].map((item) => item.textContent),
-      messages: problem.hidden ? '' : text('messages'),
-      messageSummary: problem.hidden ? '' : text('message-summary'),
-      saveDisabled: document.getElementById('save').disabled,
-      saveNote: text('save-note'),
-      points: figure.hidden ? '' : figure.dataset.points,
-      rows: [...document.querySelectorAll('#readings tbody tr')].map(
-          (row) => [...row.cells].map((cell) => cell.textContent).join(',')),
-    };
-  });
+// In the page: what it shows, as text. Plain, so that every engine's driver can run it.
+export function pageView() {
+  const text = (id) => document.getElementById(id).textContent;
+  const figure = document.getElementById('chart-figure');
+  const problem = document.getElementById('problem');
+  return {
+    status: text('status'),
+    databaseName: text('database-name'),
+    // What a person sees of the warning: nothing while it is hidden.
+    warning: document.getElementById('warning').checkVisibility() ? text('warning') : '',
+    warningText: text('warning'),
+    count: text('reading-count'),
+    dates: text('date-range'),
+    outcome: text('outcome'),
+    // The messages grouped by kind, and their whole text (behind the disclosure).
+    groups: problem.hidden ? [] : [...document.querySelectorAll('#message-groups li')].map((item) => item.textContent),
+    messages: problem.hidden ? '' : text('messages'),
+    messageSummary: problem.hidden ? '' : text('message-summary'),
+    saveDisabled: document.getElementById('save').disabled,
+    saveNote: text('save-note'),
+    points: figure.hidden ? '' : figure.dataset.points,
+    rows: [...document.querySelectorAll('#readings tbody tr')].map(
+        (row) => [...row.cells].map((cell) => cell.textContent).join(',')),
+  };
 }
+
+// What the page shows, as text.
+export const shown = (page) => page.evaluate(pageView);
 
 // Clicks the button `button` (or lets `press` do it) and returns the bytes of the file `name` it
 // saves.
@@ -103,9 +123,10 @@ export async function saveFile(page, downloads, name, {button = '#save', press =
   const deadline = Date.now() + 20000;
   let seen = null;
   while (Date.now() < deadline) {
-    // Chromium writes to a .crdownload file and renames it when done, but may still be finishing
-    // the file under its own name: it is taken once no partial file is left and it stays the same.
-    const partial = readdirSync(downloads).some((entry) => entry.endsWith('.crdownload'));
+    // Chromium writes to a .crdownload file (Firefox to a .part file) and renames it when done,
+    // but may still be finishing the file under its own name: it is taken once no partial file is
+    // left and it stays the same.
+    const partial = readdirSync(downloads).some((entry) => /\.(crdownload|part)$/.test(entry));
     if (!partial && existsSync(file)) {
       const bytes = readFileSync(file);
       if (seen !== null && bytes.equals(seen)) {
