@@ -190,6 +190,45 @@ test('the page makes no network request but for itself, and may not connect anyw
   rmSync(downloads, {recursive: true, force: true});
 });
 
+test('only the page\'s own scripts run: the policy names them by hash, and an injected script is refused', async () => {
+  const {page, errors, downloads} = await openPage(browser);
+  const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+  const directives = new Map(policy.split(';').map((part) => part.trim().split(/\s+/)).map(([name, ...values]) => [name, values]));
+  assert.deepEqual(directives.get('default-src'), ["'none'"]);
+  assert.deepEqual(directives.get('connect-src'), ["'none'"]);
+  const scripts = directives.get('script-src');
+  assert.ok(!scripts.includes("'unsafe-inline'"), policy);
+  assert.ok(scripts.some((source) => /^'sha256-[A-Za-z0-9+/]{43}='$/.test(source)), policy);
+  // Markup that got into the page (were a line ever to use innerHTML) runs nothing.
+  const refused = await page.evaluate(() => new Promise((done) => {
+    const directives = [];
+    const finish = () => done({directives: directives.sort(), ran: window.injected ?? 0});
+    const timeout = setTimeout(finish, 5000);
+    document.addEventListener('securitypolicyviolation', (event) => {
+      directives.push(event.effectiveDirective);
+      if (directives.length === 2) {
+        clearTimeout(timeout);
+        finish();
+      }
+    });
+    const script = document.createElement('script');
+    script.textContent = 'window.injected = 1';
+    document.body.append(script);
+    const holder = document.createElement('div');
+    holder.innerHTML = '<button type="button" onclick="window.injected = 2">x</button>';
+    document.body.append(holder);
+    holder.firstChild.click();
+  }));
+  assert.deepEqual(refused, {directives: ['script-src-attr', 'script-src-elem'], ran: 0});
+  // The page's own scripts and its worker from a blob still run under that policy.
+  await choose(page, join(examples, 'sample.pdb'));
+  await waitForResult(page, 'sample.pdb');
+  assert.equal((await shown(page)).count, '67');
+  assert.deepEqual(errors, []);
+  await page.close();
+  rmSync(downloads, {recursive: true, force: true});
+});
+
 test('a reading taken at 8:05 shows 8:05 in every time zone', async () => {
   const name = 'morning.pdb';
   writeFileSync(join(folder, name), palmDatabase([[2000, 3, 7, 7, 5], [2000, 3, 7, 8, 5], [2000, 3, 7, 9, 5]]));
