@@ -171,6 +171,51 @@ describe('damaged and foreign files', () => {
   }
 });
 
+test('thousands of messages: counted by kind in a few lines, below the result, Save and the chart', async () => {
+  // 2,000 readings, the first 500 dated 1965, and 1,000 more whose data the file does not hold.
+  const stamps = Array.from({length: 3000}, (_, i) => [i < 500 ? 1965 : 2003, 1 + (i % 12), 1 + (i % 28), i % 24, 0]);
+  const name = 'many-messages.pdb';
+  const whole = palmDatabase(stamps);
+  writeFileSync(join(folder, name), whole.subarray(0, whole.length - 8 * 1000));
+  const expected = commandResult(folder, name);
+  assert.equal(expected.readings, 1500);
+
+  const {page, errors, downloads} = await openPage(browser);
+  await choose(page, join(folder, name));
+  await waitForResult(page, name);
+  const view = await shown(page);
+  assert.equal(view.outcome, 'The file is damaged. 1,500 readings were exported. 1,000 readings were left out ' +
+      'because they lie past the end of the file, and 500 because they are dated before 1970. Any readings ' +
+      'the database holds beyond that point were not read.');
+  assert.deepEqual(view.groups.sort(), ['1,000 readings lie past the end of the file',
+    '500 readings are dated before 1970, which the export cannot convert']);
+  assert.equal(view.messages, expected.messages);
+  const layout = await page.evaluate(() => {
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    return {
+      linesInView: document.getElementById('problem').innerText.trimEnd().split('\n').length,
+      problemTop: box('problem').top,
+      problemHeight: box('problem').height,
+      saveBottom: box('save').bottom,
+      chartBottom: box('chart').bottom,
+      open: document.getElementById('message-details').open,
+    };
+  });
+  assert.ok(layout.linesInView <= 20, `${layout.linesInView} lines in view`);
+  assert.ok(layout.saveBottom < layout.problemTop && layout.chartBottom < layout.problemTop, JSON.stringify(layout));
+  assert.ok(layout.problemHeight < 400, JSON.stringify(layout));
+  assert.equal(layout.open, false);
+  // Opened, the whole text scrolls in a box of its own.
+  await page.click('#message-summary');
+  const opened = await page.$eval('#messages', (text) => ({height: text.getBoundingClientRect().height, scrolls: text.scrollHeight > text.clientHeight}));
+  assert.ok(opened.height < 600 && opened.scrolls, JSON.stringify(opened));
+  assert.equal((await saveFile(page, downloads, 'messages.txt', {button: '#save-messages'})).toString('latin1'),
+      expected.messages);
+  assert.deepEqual(errors, []);
+  await page.close();
+  rmSync(downloads, {recursive: true, force: true});
+});
+
 test('the page makes no network request but for itself, and may not connect anywhere', async () => {
   const {page, requests, downloads} = await openPage(browser);
   await choose(page, join(examples, 'sample.pdb'));
