@@ -1,9 +1,11 @@
 // Makes the page: web/index.html with its styles, the page's modules bundled from web/main.js
 // with the chart library (esbuild), and the worker (emscripten's glue, the exporter module in
 // base64, web/worker.js bundled with its imports) inlined, so that the one file works from the
-// file system, from any web host and offline.
+// file system, from any web host and offline. Its Content-Security-Policy gets the hash of each
+// script.
 //
 //   node web/build-page.mjs GLUE.js MODULE.wasm OUTPUT.html
+import {createHash} from 'node:crypto';
 import {readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -61,4 +63,15 @@ for (const [name, text] of pieces) {
   page = page.replace(marker, () => text);
 }
 
+// The policy names each script the page runs by its hash: no other inline script may run.
+// (The worker's source is text, not a script the page runs.)
+const hashes = [...page.matchAll(/<script([^>]*)>([\s\S]*?)<\/script>/g)]
+    .filter(([, attributes]) => !attributes.includes('type="text/plain"'))
+    .map(([, , text]) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`);
+const hashMarker = "'/*HASHES:script*/'";
+if (!page.includes(hashMarker)) {
+  console.error('build-page: the policy in index.html has no place for the scripts\' hashes');
+  process.exit(1);
+}
+page = page.replace(hashMarker, () => hashes.join(' '));
 writeFileSync(output, page);
