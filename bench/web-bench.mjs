@@ -7,7 +7,7 @@
 //   node bench/web-bench.mjs DATABASE [RUNS]     (bench/run-web-bench makes the databases)
 import {basename, resolve} from 'node:path';
 
-import {choose, openPage, shown, startBrowser, waitForResult} from '../web/tests/browser.mjs';
+import {choose, openPage, startBrowser, waitForResult} from '../web/tests/browser.mjs';
 
 const database = resolve(process.argv[2] ?? 'build-bench/data/chain1m.pdb');
 const runs = Number(process.argv[3] ?? 3);
@@ -55,12 +55,12 @@ try {
     await waitForResult(page, basename(database), 180000);
     await page.waitForFunction(() => window.benchWatch.finished, {timeout: 60000, polling: 50});
     const watch = await page.evaluate(() => window.benchWatch);
-    const view = await shown(page);
     const seen = await page.evaluate(() => {
       // The text of the messages in view (a closed disclosure hides its text from innerText).
       const problem = document.getElementById('problem');
       const text = problem.hidden ? '' : problem.innerText.trimEnd();
       return {
+        count: document.getElementById('reading-count').textContent,
         lines: text === '' ? 0 : text.split('\n').length,
         height: document.documentElement.scrollHeight,
         saveAt: Math.round(document.getElementById('save').getBoundingClientRect().top + window.scrollY),
@@ -69,7 +69,7 @@ try {
     const ms = watch.done - watch.chosen;
     times.push(ms);
     pauses.push(watch.longestPause);
-    console.log(`run ${run}: ${view.count} readings, chosen to shown ${ms.toFixed(0)} ms, ` +
+    console.log(`run ${run}: ${seen.count} readings, chosen to shown ${ms.toFixed(0)} ms, ` +
         `longest pause of the page's thread ${watch.longestPause.toFixed(0)} ms, ` +
         `${seen.lines} lines of messages in view, page ${seen.height} px high, Save at ${seen.saveAt} px`);
     await page.close();

@@ -7,12 +7,15 @@ const $ = (id) => document.getElementById(id);
 
 let chart = null;
 let shown = null;  // the series of the database shown
+let pending = 0;  // the chart waiting to be drawn
 
 function chartSize() {
   const width = $('chart').clientWidth || 600;
   return {width, height: Math.max(220, Math.min(400, Math.round(width * 0.5)))};
 }
 
+// Draws the chart of `result` in a task of its own: with a million readings drawing takes the
+// longest of all the page does, and the page answers between the two.
 export function drawChart(result) {
   if (chart) {
     chart.destroy();
@@ -22,11 +25,16 @@ export function drawChart(result) {
   const figure = $('chart-figure');
   figure.hidden = result.count === 0;
   figure.dataset.state = 'drawing';
+  clearTimeout(pending);
   if (result.count === 0) {
     return;
   }
   $('zoom-from').value = isoDay(result.first);
   $('zoom-to').value = isoDay(result.last);
+  pending = setTimeout(() => draw(result, figure));
+}
+
+function draw(result, figure) {
   const colour = (name) => getComputedStyle(document.body).getPropertyValue(name).trim();
   const line = (label, stroke) => ({label, stroke: colour(stroke), width: 1.5, spanGaps: false});
   const axis = {stroke: colour('--text'), grid: {stroke: colour('--grid')}, ticks: {stroke: colour('--grid')}};
