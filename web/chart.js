@@ -7,15 +7,16 @@ const $ = (id) => document.getElementById(id);
 
 let chart = null;
 let shown = null;  // the series of the database shown
-let pending = 0;  // the chart waiting to be drawn
+let drawing = 0;  // the number of the chart to draw: a newer one drops any still waiting
 
 function chartSize() {
   const width = $('chart').clientWidth || 600;
   return {width, height: Math.max(220, Math.min(400, Math.round(width * 0.5)))};
 }
 
-// Draws the chart of `result` in a task of its own: with a million readings drawing takes the
-// longest of all the page does, and the page answers between the two.
+// Draws the chart of `result` once the rest of the result is on screen, in a task of its own: with
+// a million readings drawing takes the longest of all the page does, and apart neither holds the
+// page as long as both together.
 export function drawChart(result) {
   if (chart) {
     chart.destroy();
@@ -25,13 +26,17 @@ export function drawChart(result) {
   const figure = $('chart-figure');
   figure.hidden = result.count === 0;
   figure.dataset.state = 'drawing';
-  clearTimeout(pending);
+  const mine = ++drawing;
   if (result.count === 0) {
     return;
   }
   $('zoom-from').value = isoDay(result.first);
   $('zoom-to').value = isoDay(result.last);
-  pending = setTimeout(() => draw(result, figure));
+  requestAnimationFrame(() => setTimeout(() => {
+    if (mine === drawing) {
+      draw(result, figure);
+    }
+  }));
 }
 
 function draw(result, figure) {
