@@ -1,11 +1,14 @@
-// Makes the page: web/index.html with its styles, the chart library, the page's script and the
-// worker (emscripten's glue, the exporter module in base64, web/worker.js) inlined, so that the
-// one file works from the file system, from any web host and offline.
+// Makes the page: web/index.html with its styles, the page's modules bundled from web/main.js
+// with the chart library (esbuild), and the worker (emscripten's glue, the exporter module in
+// base64, web/worker.js) inlined, so that the one file works from the file system, from any web
+// host and offline.
 //
 //   node web/build-page.mjs GLUE.js MODULE.wasm OUTPUT.html
 import {readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
+
+import {build} from 'esbuild';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [glue, module, output] = process.argv.slice(2);
@@ -21,12 +24,21 @@ const worker = [
   `var exporterWasmBase64 = '${readFileSync(module).toString('base64')}';`,
   read(join(here, 'worker.js')),
 ].join('\n');
+// The page's modules as one script. The same sources give the same bytes.
+const bundle = await build({
+  entryPoints: [join(here, 'main.js')],
+  bundle: true,
+  format: 'esm',
+  minify: true,
+  legalComments: 'inline',
+  write: false,
+  logLevel: 'error',
+});
 const pieces = new Map([
   ['style.css', read(join(here, 'style.css'))],
   ['uplot.css', read(join(uplot, 'uPlot.min.css'))],
   ['worker', worker],
-  ['uplot.js', read(join(uplot, 'uPlot.iife.min.js'))],
-  ['page.js', read(join(here, 'page.js'))],
+  ['main.js', bundle.outputFiles[0].text.trimEnd()],
 ]);
 
 let page = read(join(here, 'index.html'));
