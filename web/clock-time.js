@@ -13,3 +13,8 @@ export const day = (seconds) => formatDay(inClockTime(seconds));
 export const moment = (seconds) => formatMoment(inClockTime(seconds));
 // 2000-03-07, as a date field takes it
 export const isoDay = (seconds) => new Date(seconds * 1000).toISOString().slice(0, 10);
+// 8:05, as the command writes a time
+export const timeOfDay = (seconds) => {
+  const minutes = Math.floor(seconds / 60);
+  return `${Math.floor(minutes / 60) % 24}:${String(minutes % 60).padStart(2, '0')}`;
+};

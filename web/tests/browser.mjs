@@ -84,9 +84,10 @@ export function shown(page) {
   });
 }
 
-// Clicks "Save readings.csv" (or lets `press` do it) and returns the saved file's bytes.
-export async function saveCsv(page, downloads, press = () => page.click('#save')) {
-  const file = join(downloads, 'readings.csv');
+// Clicks "Save readings.csv" (or lets `press` do it) and returns the saved file's bytes; or
+// another file the page saves, named `name`.
+export async function saveCsv(page, downloads, press = () => page.click('#save'), name = 'readings.csv') {
+  const file = join(downloads, name);
   await press();
   const deadline = Date.now() + 20000;
   let seen = null;
@@ -103,5 +104,5 @@ export async function saveCsv(page, downloads, press = () => page.click('#save')
     }
     await new Promise((done) => setTimeout(done, 50));
   }
-  throw new Error('no readings.csv was saved');
+  throw new Error(`no ${name} was saved`);
 }

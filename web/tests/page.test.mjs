@@ -13,6 +13,7 @@ import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
 import {choose, examples, openPage, pageUrl, root, saveCsv, shown, startBrowser, waitForResult} from './browser.mjs';
+import {palmDatabase} from './palm-database.mjs';
 
 const commandWords = (process.env.VELLORIN_COMMAND ??
     `node ${join(root, 'build-web', 'vellorin-export.js')}`).split(' ');
@@ -39,27 +40,6 @@ function commandResult(folder, name) {
     messages: lines(merged.out).filter((line) => !isReadingLine(line)).join(''),
     readings: lines(run.out).filter(isReadingLine).length,
   };
-}
-
-// A database with one record list: a reading on each of `stamps`, [year, month, day, hour,
-// minute], with the values 120/80/72. Laid out as the Palm format has it: a 72-byte header, the
-// list (next list offset, entry count, 8-byte entries), then the readings (a big-endian count of
-// seconds since 1904, systolic, diastolic, pulse, a spare byte).
-function palmDatabase(stamps) {
-  const kSecondsFrom1904To1970 = 2082844800;
-  const listAt = 72;
-  const readingsAt = listAt + 6 + 8 * stamps.length;
-  const bytes = Buffer.alloc(readingsAt + 8 * stamps.length);
-  bytes.writeUInt32BE(0, listAt);
-  bytes.writeUInt16BE(stamps.length, listAt + 4);
-  stamps.forEach(([year, month, dayOfMonth, hour, minute], i) => {
-    const at = readingsAt + 8 * i;
-    bytes.writeUInt32BE(at, listAt + 6 + 8 * i);
-    const seconds = Date.UTC(year, month - 1, dayOfMonth, hour, minute) / 1000;
-    bytes.writeUInt32BE(seconds + kSecondsFrom1904To1970, at);
-    bytes.set([120, 80, 72], at + 4);
-  });
-  return bytes;
 }
 
 let browser;
@@ -235,7 +215,7 @@ test('the page can be used with the keyboard alone', async () => {
   await tabTo('BUTTON');
   await page.keyboard.press('Enter');
   assert.equal(await page.$eval('#chart-range', (p) => p.textContent),
-      'Showing 3/10/2003 0:00 to 3/16/2003 0:00');
+      'Showing 3/10/2003 0:00 to 3/15/2003 23:59');
   await page.close();
   rmSync(downloads, {recursive: true, force: true});
 });

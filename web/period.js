@@ -1,0 +1,63 @@
+// The period shown: the chart's dates, and everything that follows them (the summary and its
+// first-day option, the month table, the list of readings, the report's choice to print them and
+// the chart's text alternative). A zoom lands here; what it costs is a few binary searches and
+// the block tallies of the statistics, whatever the number of readings.
+import {describeChart} from './chart.js';
+import {day, moment} from './clock-time.js';
+import {periodForPrint} from './report.js';
+import {showReadings} from './readings-table.js';
+import {ReadingStatistics} from './statistics.js';
+import {showMonths, showSummary} from './summary-tables.js';
+
+const $ = (id) => document.getElementById(id);
+
+let series = null;
+let statistics = null;
+let period = {from: 0, to: -1};
+let trendCache = null;
+
+// The readings of a new database, in time order as the worker gives them.
+export function takeReadings([times, systolic, diastolic, pulse]) {
+  series = [times, systolic, diastolic, pulse];
+  statistics = new ReadingStatistics({times, systolic, diastolic, pulse});
+  trendCache = null;
+}
+
+// The summary of the period, with or without its first day as the checkbox says.
+export function showPeriodSummary() {
+  const {from, to} = period;
+  const summary = statistics.summary(from, to, {skipFirstDay: $('skip-first-day').checked});
+  showSummary(summary);
+  $('summary').dataset.count = summary.all.count;
+  return summary;
+}
+
+// Shows the readings from `from` to `to` seconds, both included.
+export function showPeriod(from, to) {
+  period = {from, to};
+  const {start, end} = statistics.period(from, to);
+  const count = end - start;
+  $('period-range').textContent = count === 0 ? 'No readings in the dates shown.' :
+      `${moment(from)} to ${moment(to)}: ${count.toLocaleString('en-US')} ` +
+          `reading${count === 1 ? '' : 's'}.`;
+  $('first-day').textContent = count === 0 ? 'none' : day(series[0][start]);
+  showPeriodSummary();
+  showMonths(statistics.months(from, to));
+  showReadings(series, start, end);
+  periodForPrint(count);
+  const unit = trendOf(from, to).unit;
+  $('trend-unit').textContent = `the mean of each ${unit}`;
+  const {all} = statistics.summary(from, to);
+  describeChart(count === 0 ? 'Chart with no readings in the dates shown' :
+      `Chart of ${count.toLocaleString('en-US')} readings from ${moment(from)} to ${moment(to)}: ` +
+          `mean systolic ${all.systolic}, mean diastolic ${all.diastolic} mmHg, mean pulse ` +
+          `${all.pulse} per minute; the bold lines are the mean of each ${unit}.`);
+}
+
+// The means of each week or month of a period, as the chart draws them.
+export function trendOf(from, to) {
+  if (!trendCache || trendCache.from !== from || trendCache.to !== to) {
+    trendCache = {from, to, trend: statistics.trend(from, to)};
+  }
+  return trendCache.trend;
+}
