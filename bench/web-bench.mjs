@@ -22,10 +22,13 @@ const kZooms = [
 ];
 
 // Asks the page for the dates and returns the milliseconds until the frame after the work (a
-// timer set in the first animation frame after it runs once that frame is painted).
+// timer set in the first animation frame after it runs once that frame is painted), and until
+// the frame after the month table, which follows on its own (where the page has one).
 function zoom(page, from, to) {
   return page.evaluate((from, to) => new Promise((done) => {
     const start = performance.now();
+    const afterFrame = (then) => requestAnimationFrame(() => setTimeout(() => then(performance.now() - start), 0));
+    const months = document.getElementById('months');
     if (from) {
       document.getElementById('zoom-from').value = from;
       document.getElementById('zoom-to').value = to;
@@ -33,13 +36,23 @@ function zoom(page, from, to) {
     } else {
       document.getElementById('zoom-all').click();
     }
-    requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0));
+    afterFrame((shown) => {
+      const waitForMonths = () => {
+        if (!months || months.dataset.state === 'shown') {
+          afterFrame((withMonths) => done({shown, withMonths}));
+        } else {
+          setTimeout(waitForMonths, 0);
+        }
+      };
+      waitForMonths();
+    });
   }), from, to);
 }
 
 const browser = await startBrowser();
 const results = [];
 const zooms = new Map(kZooms.map(([name]) => [name, []]));
+const zoomsWithMonths = new Map(kZooms.map(([name]) => [name, []]));
 try {
   for (let run = 1; run <= runs; ++run) {
     const {page} = await openPage(browser);
@@ -76,11 +89,12 @@ try {
         `longest pause of the page's thread ${watch.longestPause.toFixed(0)} ms`);
     const times = [];
     for (const [name, from, to] of kZooms) {
-      const ms = await zoom(page, from, to);
-      zooms.get(name).push(ms);
-      times.push(`${name} ${ms.toFixed(0)} ms`);
+      const {shown, withMonths} = await zoom(page, from, to);
+      zooms.get(name).push(shown);
+      zoomsWithMonths.get(name).push(withMonths);
+      times.push(`${name} ${shown.toFixed(0)} ms (${withMonths.toFixed(0)} ms)`);
     }
-    console.log(`  zoom to ${times.join(', ')}`);
+    console.log(`  zoom to ${times.join(', ')}; in brackets, with the month table`);
     await page.close();
   }
 } finally {
@@ -88,4 +102,5 @@ try {
 }
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)].toFixed(0);
 console.log(`median of ${runs}: chosen to chart drawn ${median(results)} ms; zoom to ` +
-    [...zooms].map(([name, values]) => `${name} ${median(values)} ms`).join(', '));
+    [...zooms].map(([name, values]) => `${name} ${median(values)} ms (${median(zoomsWithMonths.get(name))} ms)`)
+        .join(', '));

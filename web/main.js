@@ -3,7 +3,7 @@
 import {day} from './clock-time.js';
 import {drawChart, fitChart, setTargets, showPulse, zoomTo, zoomToAll} from './chart.js';
 import {showOutcome} from './messages.js';
-import {showPeriod, showPeriodSummary, takeReadings, trendOf} from './period.js';
+import {showDueMonths, showPeriod, showPeriodSummary, takeReadings, trendOf} from './period.js';
 import {changeOrder, turnPage} from './readings-table.js';
 import {setUpReport} from './report.js';
 import {saveFile} from './save-file.js';
@@ -102,7 +102,7 @@ for (const id of ['target-systolic', 'target-diastolic']) {
 $('reading-order').addEventListener('change', changeOrder);
 $('page-previous').addEventListener('click', () => turnPage(-1));
 $('page-next').addEventListener('click', () => turnPage(1));
-setUpReport();
+setUpReport({beforePrint: showDueMonths});
 
 $('database').addEventListener('change', (event) => takeFile(event.target.files[0]));
 

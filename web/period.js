@@ -15,6 +15,7 @@ let series = null;
 let statistics = null;
 let period = {from: 0, to: -1};
 let trendCache = null;
+let monthsDue = null;  // the timer of the month table to show
 
 // The readings of a new database, in time order as the worker gives them.
 export function takeReadings([times, systolic, diastolic, pulse]) {
@@ -42,7 +43,12 @@ export function showPeriod(from, to) {
           `reading${count === 1 ? '' : 's'}.`;
   $('first-day').textContent = count === 0 ? 'none' : day(series[0][start]);
   showPeriodSummary();
-  showMonths(statistics.months(from, to));
+  // The month table of a period of decades has hundreds of rows, longer to lay out than all the
+  // rest: it follows in a task of its own, once the summary and the chart are shown, and only for
+  // the last of several quick zooms.
+  clearTimeout(monthsDue);
+  $('months').dataset.state = 'due';
+  monthsDue = setTimeout(showDueMonths, 0);
   showReadings(series, start, end);
   periodForPrint(count);
   const unit = trendOf(from, to).unit;
@@ -52,6 +58,16 @@ export function showPeriod(from, to) {
       `Chart of ${count.toLocaleString('en-US')} readings from ${moment(from)} to ${moment(to)}: ` +
           `mean systolic ${all.systolic}, mean diastolic ${all.diastolic} mmHg, mean pulse ` +
           `${all.pulse} per minute; the bold lines are the mean of each ${unit}.`);
+}
+
+// Shows the month table of the period now, if it is still to come (before printing, say).
+export function showDueMonths() {
+  if ($('months').dataset.state === 'due') {
+    clearTimeout(monthsDue);
+    const {from, to} = period;
+    showMonths(statistics.months(from, to));
+    $('months').dataset.state = 'shown';
+  }
 }
 
 // The means of each week or month of a period, as the chart draws them.

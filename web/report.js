@@ -16,12 +16,19 @@ export function periodForPrint(count) {
   listForPrint($('print-readings-choice').checked);
 }
 
-export function setUpReport() {
+// `beforePrint` makes ready what is still to come.
+export function setUpReport({beforePrint}) {
   $('print-report').addEventListener('click', () => window.print());
   $('print-readings-choice').addEventListener('change', (event) => listForPrint(event.target.checked));
   // The browser says it is printing by these events (and by the media query, where it changes
   // the media without them).
-  window.addEventListener('beforeprint', () => printChart(true));
-  window.addEventListener('afterprint', () => printChart(false));
-  matchMedia('print').addEventListener('change', (event) => printChart(event.matches));
+  const printing = (on) => {
+    if (on) {
+      beforePrint();
+    }
+    printChart(on);
+  };
+  window.addEventListener('beforeprint', () => printing(true));
+  window.addEventListener('afterprint', () => printing(false));
+  matchMedia('print').addEventListener('change', (event) => printing(event.matches));
 }

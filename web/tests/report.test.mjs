@@ -52,7 +52,8 @@ function summaryShown(page) {
   kFields);
 }
 
-function monthsShown(page) {
+async function monthsShown(page) {
+  await page.waitForFunction(() => document.getElementById('months').dataset.state === 'shown', {timeout: 5000});
   return page.$$eval('#months tbody tr', (rows, fields) => rows.map((row) =>
     `${row.dataset.month}: ${fields.map((field) => row.querySelector(`[data-field="${field}"]`).textContent).join(' ')}`),
   kMonthFields);
