@@ -3,6 +3,9 @@
 // and by dates, the list of readings, the printed report and the spreadsheet file.
 //
 //   node --test web/tests/    (after scripts/build-web; the PDF checks need poppler-utils)
+//
+// VELLORIN_REPORT_PICTURE, when set, is where the first printed A4 page of the sample's report
+// goes, as a PNG picture.
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
@@ -260,6 +263,11 @@ describe('the printed report', () => {
       for (const format of ['A4', 'Letter']) {
         const pdf = join(folder, `${c.name}-${format}.pdf`);
         writeFileSync(pdf, await page.pdf({format}));
+        if (process.env.VELLORIN_REPORT_PICTURE && c.name === 'sample.pdb' && format === 'A4') {
+          const picture = process.env.VELLORIN_REPORT_PICTURE.replace(/\.png$/, '');
+          const drawn = spawnSync('pdftoppm', ['-png', '-r', '72', '-f', '1', '-l', '1', '-singlefile', pdf, picture]);
+          assert.equal(drawn.status, 0, drawn.stderr.toString());
+        }
         const first = pdfText(pdf, 1, 1);
         assert.match(first, /Blood-pressure readings/, format);
         assert.match(first, /Averages of the dates shown/, format);
