@@ -91,7 +91,9 @@ function drawTargets(u, colours) {
     ctx.lineTo(left + width, y);
     ctx.stroke();
     ctx.font = `${12 * ratio}px system-ui, sans-serif`;
-    ctx.fillText(`target ${name} ${value}`, left + 6 * ratio, y - 4 * ratio);
+    // Above the line, or below it where the plot ends above.
+    const textY = y - 16 * ratio < top ? y + 14 * ratio : y - 4 * ratio;
+    ctx.fillText(`target ${name} ${value}`, left + 6 * ratio, textY);
     ctx.restore();
   }
 }
