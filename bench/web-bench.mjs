@@ -1,16 +1,19 @@
-// The page on a large database in headless Chromium: the time from choosing the file to the chart
-// drawn, and the longest the page's own thread was busy meanwhile (how long the page could not
-// answer a click); then the time a zoom takes, from asking for some dates (the date fields, or
-// "All dates") to the next frame painted with the chart and everything that follows the period
-// redrawn. Prints one line per run and the medians.
+// The page on a large database in headless Chromium: the time from choosing the file to the
+// result shown (and its chart drawn, when it has readings), the longest the page's own thread was
+// busy from the choice until a second after (how long the page could not answer a click), and
+// how much the page then shows: the lines of messages in view and the page's height; then, when
+// the file has readings, the time a zoom takes, from asking for some dates (the date fields, or
+// "All dates") to the next frame painted with the summary and the chart redrawn, and to the one
+// with the month table, which follows on its own. Prints one line per run and the medians.
 //
-//   node bench/web-bench.mjs DATABASE [RUNS]     (bench/run-web-bench makes chain1m and runs it)
+//   node bench/web-bench.mjs DATABASE [RUNS]     (bench/run-web-bench makes the databases)
 import {basename, resolve} from 'node:path';
 
-import {choose, openPage, shown, startBrowser, waitForResult} from '../web/tests/browser.mjs';
+import {choose, openPage, startBrowser, waitForResult} from '../web/tests/browser.mjs';
 
 const database = resolve(process.argv[2] ?? 'build-bench/data/chain1m.pdb');
 const runs = Number(process.argv[3] ?? 3);
+const kWatchAfter = 1000;  // ms of watching after the result is shown: its layout comes later
 
 // Periods of chain1m (readings from 1998 to early 2038) to zoom to: [name, from, to]; no dates
 // means the "All dates" button.
@@ -23,7 +26,7 @@ const kZooms = [
 
 // Asks the page for the dates and returns the milliseconds until the frame after the work (a
 // timer set in the first animation frame after it runs once that frame is painted), and until
-// the frame after the month table, which follows on its own (where the page has one).
+// the frame after the month table (where the page has one).
 function zoom(page, from, to) {
   return page.evaluate((from, to) => new Promise((done) => {
     const start = performance.now();
@@ -50,17 +53,23 @@ function zoom(page, from, to) {
 }
 
 const browser = await startBrowser();
-const results = [];
+const times = [];
+const pauses = [];
 const zooms = new Map(kZooms.map(([name]) => [name, []]));
 const zoomsWithMonths = new Map(kZooms.map(([name]) => [name, []]));
 try {
   for (let run = 1; run <= runs; ++run) {
     const {page} = await openPage(browser);
-    // Watches the page from outside: when the file is taken, when the chart is drawn, and the
+    // Watches the page from outside: when the file is taken, when the result is shown, and the
     // longest gap between two ticks of a 10 ms timer on the page's thread.
-    await page.evaluate(() => {
-      const watch = {chosen: 0, drawn: 0, longestPause: 0};
+    await page.evaluate((watchAfter) => {
+      const watch = {chosen: 0, done: 0, longestPause: 0, finished: false};
       window.benchWatch = watch;
+      const isDone = () => {
+        const figure = document.getElementById('chart-figure');
+        return !document.getElementById('result').hidden &&
+            (figure.hidden || figure.dataset.state === 'drawn');
+      };
       document.getElementById('database').addEventListener('change', () => {
         watch.chosen = performance.now();
         let last = watch.chosen;
@@ -68,39 +77,61 @@ try {
           const now = performance.now();
           watch.longestPause = Math.max(watch.longestPause, now - last);
           last = now;
-          if (watch.drawn) {
+          if (!watch.done && isDone()) {
+            watch.done = now;
+          }
+          if (watch.done && now - watch.done > watchAfter) {
             clearInterval(tick);
+            watch.finished = true;
           }
         }, 10);
       }, {capture: true});
       new MutationObserver(() => {
-        if (document.getElementById('chart-figure').dataset.state === 'drawn' && !watch.drawn) {
-          watch.drawn = performance.now();
+        if (!watch.done && isDone()) {
+          watch.done = performance.now();
         }
-      }).observe(document.getElementById('chart-figure'), {attributes: true});
-    });
+      }).observe(document.body, {attributes: true, subtree: true});
+    }, kWatchAfter);
     await choose(page, database);
-    await waitForResult(page, basename(database), 120000);
+    await waitForResult(page, basename(database), 180000);
+    await page.waitForFunction(() => window.benchWatch.finished, {timeout: 60000, polling: 50});
     const watch = await page.evaluate(() => window.benchWatch);
-    const view = await shown(page);
-    const ms = watch.drawn - watch.chosen;
-    results.push(ms);
-    console.log(`run ${run}: ${view.count} readings, chosen to chart drawn ${ms.toFixed(0)} ms, ` +
-        `longest pause of the page's thread ${watch.longestPause.toFixed(0)} ms`);
-    const times = [];
-    for (const [name, from, to] of kZooms) {
-      const {shown, withMonths} = await zoom(page, from, to);
-      zooms.get(name).push(shown);
-      zoomsWithMonths.get(name).push(withMonths);
-      times.push(`${name} ${shown.toFixed(0)} ms (${withMonths.toFixed(0)} ms)`);
+    const seen = await page.evaluate(() => {
+      // The text of the messages in view (a closed disclosure hides its text from innerText).
+      const problem = document.getElementById('problem');
+      const text = problem.hidden ? '' : problem.innerText.trimEnd();
+      return {
+        count: document.getElementById('reading-count').textContent,
+        lines: text === '' ? 0 : text.split('\n').length,
+        height: document.documentElement.scrollHeight,
+        saveAt: Math.round(document.getElementById('save').getBoundingClientRect().top + window.scrollY),
+      };
+    });
+    const ms = watch.done - watch.chosen;
+    times.push(ms);
+    pauses.push(watch.longestPause);
+    console.log(`run ${run}: ${seen.count} readings, chosen to shown ${ms.toFixed(0)} ms, ` +
+        `longest pause of the page's thread ${watch.longestPause.toFixed(0)} ms, ` +
+        `${seen.lines} lines of messages in view, page ${seen.height} px high, Save at ${seen.saveAt} px`);
+    if (seen.count !== '0') {
+      const zoomed = [];
+      for (const [name, from, to] of kZooms) {
+        const {shown, withMonths} = await zoom(page, from, to);
+        zooms.get(name).push(shown);
+        zoomsWithMonths.get(name).push(withMonths);
+        zoomed.push(`${name} ${shown.toFixed(0)} ms (${withMonths.toFixed(0)} ms)`);
+      }
+      console.log(`  zoom to ${zoomed.join(', ')}; in brackets, with the month table`);
     }
-    console.log(`  zoom to ${times.join(', ')}; in brackets, with the month table`);
     await page.close();
   }
 } finally {
   await browser.close();
 }
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)].toFixed(0);
-console.log(`median of ${runs}: chosen to chart drawn ${median(results)} ms; zoom to ` +
-    [...zooms].map(([name, values]) => `${name} ${median(values)} ms (${median(zoomsWithMonths.get(name))} ms)`)
-        .join(', '));
+console.log(`${basename(database)}, median of ${runs}: chosen to shown ${median(times)} ms, ` +
+    `longest pause ${median(pauses)} ms`);
+if (zooms.get('all dates').length > 0) {
+  console.log('  zoom to ' + [...zooms].map(([name, values]) =>
+    `${name} ${median(values)} ms (${median(zoomsWithMonths.get(name))} ms)`).join(', '));
+}

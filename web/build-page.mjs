@@ -1,9 +1,11 @@
 // Makes the page: web/index.html with its styles, the page's modules bundled from web/main.js
 // with the chart library (esbuild), and the worker (emscripten's glue, the exporter module in
-// base64, web/worker.js) inlined, so that the one file works from the file system, from any web
-// host and offline.
+// base64, web/worker.js bundled with its imports) inlined, so that the one file works from the
+// file system, from any web host and offline. Its Content-Security-Policy gets the hash of each
+// script.
 //
 //   node web/build-page.mjs GLUE.js MODULE.wasm OUTPUT.html
+import {createHash} from 'node:crypto';
 import {readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -19,26 +21,31 @@ if (!output) {
 
 const read = (path) => readFileSync(path, 'utf8');
 const uplot = join(here, 'node_modules', 'uplot', 'dist');
+// A module and what it imports as one script. The same sources give the same bytes.
+async function bundle(entry, format) {
+  const result = await build({
+    entryPoints: [join(here, entry)],
+    bundle: true,
+    format,
+    minify: true,
+    legalComments: 'inline',
+    write: false,
+    logLevel: 'error',
+  });
+  return result.outputFiles[0].text.trimEnd();
+}
+
 const worker = [
   read(glue),
   `var exporterWasmBase64 = '${readFileSync(module).toString('base64')}';`,
-  read(join(here, 'worker.js')),
+  // A classic script: it follows the glue's definitions in the same blob.
+  await bundle('worker.js', 'iife'),
 ].join('\n');
-// The page's modules as one script. The same sources give the same bytes.
-const bundle = await build({
-  entryPoints: [join(here, 'main.js')],
-  bundle: true,
-  format: 'esm',
-  minify: true,
-  legalComments: 'inline',
-  write: false,
-  logLevel: 'error',
-});
 const pieces = new Map([
   ['style.css', read(join(here, 'style.css'))],
   ['uplot.css', read(join(uplot, 'uPlot.min.css'))],
   ['worker', worker],
-  ['main.js', bundle.outputFiles[0].text.trimEnd()],
+  ['main.js', await bundle('main.js', 'esm')],
 ]);
 
 let page = read(join(here, 'index.html'));
@@ -55,4 +62,16 @@ for (const [name, text] of pieces) {
   }
   page = page.replace(marker, () => text);
 }
+
+// The policy names each script the page runs by its hash: no other inline script may run.
+// (The worker's source is text, not a script the page runs.)
+const hashes = [...page.matchAll(/<script([^>]*)>([\s\S]*?)<\/script>/g)]
+    .filter(([, attributes]) => !attributes.includes('type="text/plain"'))
+    .map(([, , text]) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`);
+const hashMarker = "'/*HASHES:script*/'";
+if (!page.includes(hashMarker)) {
+  console.error('build-page: the policy in index.html has no place for the scripts\' hashes');
+  process.exit(1);
+}
+page = page.replace(hashMarker, () => hashes.join(' '));
 writeFileSync(output, page);

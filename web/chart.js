@@ -4,7 +4,7 @@
 // chart's: whoever draws the chart is told of every change of it.
 import uPlot from 'uplot';
 
-import {inClockTime, isoDay, moment} from './clock-time.js';
+import {axisLabels, axisTicks, isoDay, moment} from './clock-time.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -21,6 +21,7 @@ let options = null;  // what drawChart was given
 let printing = false;
 let targets = {systolic: null, diastolic: null};
 let colours = null;  // what palette() gave, read at every drawing
+let pending = 0;  // the chart waiting to be drawn
 
 // The colours of the chart: the page's, or the light ones for paper.
 function palette() {
@@ -119,7 +120,6 @@ function build(series) {
   const label = {labelSize: 24, labelFont: '12px system-ui, sans-serif'};
   chart = new uPlot({
     ...chartSize(),
-    tzDate: inClockTime,
     scales: {
       x: {time: true},
       y: {range: pressureRange},
@@ -132,7 +132,12 @@ function build(series) {
       {...readings('Pulse', 'pulse', 'pulse'), show: $('show-pulse').checked},
     ],
     axes: [
-      axis,
+      {
+        ...axis,
+        // The time axis in clock time, ticks and labels alike (see clock-time.js).
+        splits: (u, axisIndex, min, max, step) => axisTicks(min, max, step),
+        values: (u, ticks, axisIndex, space, step) => axisLabels(ticks, step),
+      },
       {...axis, ...label, label: 'mmHg'},
       {...axis, ...label, scale: 'pulse', side: 1, grid: {show: false}, label: 'Pulse, beats per minute'},
     ],
@@ -170,8 +175,10 @@ function build(series) {
   canvas.setAttribute('aria-label', $('chart').dataset.label ?? 'Chart of the readings');
 }
 
-// Draws the chart of `result`: `onPeriod(from, to)` hears of each period shown (all dates at
-// first), `trendOf(from, to)` gives the means to draw over the readings.
+// Draws the chart of `result` in a task of its own: with a million readings drawing takes the
+// longest of all the page does, and the page answers between the two. `onPeriod(from, to)` hears
+// of each period shown (all dates at first), `trendOf(from, to)` gives the means to draw over the
+// readings.
 export function drawChart(result, {onPeriod, trendOf}) {
   if (chart) {
     chart.destroy();
@@ -182,12 +189,13 @@ export function drawChart(result, {onPeriod, trendOf}) {
   const figure = $('chart-figure');
   figure.hidden = result.count === 0;
   figure.dataset.state = 'drawing';
+  clearTimeout(pending);
   if (result.count === 0) {
     return;
   }
   $('zoom-from').value = isoDay(result.first);
   $('zoom-to').value = isoDay(result.last);
-  build(result.series);
+  pending = setTimeout(() => build(result.series));
 }
 
 // The chart's text alternative, for those who cannot see it.

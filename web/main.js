@@ -1,13 +1,14 @@
 // The page's thread: takes a database (chosen or dropped), hands it to a worker that runs the
 // exporter, and shows what came back. It only shows; the export itself is the command's code.
+// First: it replaces a language tag Intl rejects before the chart library reads it.
 import {day} from './clock-time.js';
 import {drawChart, fitChart, setTargets, showPulse, zoomTo, zoomToAll} from './chart.js';
-import {showOutcome} from './messages.js';
+import {showMessages} from './messages.js';
 import {showDueMonths, showPeriod, showPeriodSummary, takeReadings, trendOf} from './period.js';
 import {changeOrder, turnPage} from './readings-table.js';
 import {setUpReport} from './report.js';
 import {saveFile} from './save-file.js';
-import {kSpreadsheetName, spreadsheetBytes} from './spreadsheet.js';
+import {kSpreadsheetName} from './spreadsheet.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -21,16 +22,35 @@ function say(text) {
   $('status').textContent = text;
 }
 
-function takeFile(file) {
+let taken = 0;  // the number of the file taken last: only its export is shown
+
+async function takeFile(file) {
   if (!file) {
     return;
   }
+  const number = ++taken;
   if (worker) {
     worker.terminate();
+    worker = null;
   }
   say(`Reading ${file.name}…`);
   $('save').disabled = true;
   $('save-spreadsheet').disabled = true;
+  // The file is read here and its bytes handed over: some engines (WebKit) cannot read a File
+  // inside a worker made from a blob when the page is opened from the file system.
+  let bytes;
+  try {
+    bytes = await file.arrayBuffer();
+  } catch (error) {
+    if (number === taken) {
+      say(`${file.name} could not be read: ${error.message}. Try choosing it again, or copy it ` +
+          'to a folder on this computer first.');
+    }
+    return;
+  }
+  if (number !== taken) {
+    return;
+  }
   worker = new Worker(workerUrl);
   worker.onmessage = (event) => {
     worker.terminate();
@@ -44,7 +64,7 @@ function takeFile(file) {
   worker.onerror = (event) => {
     say(`The exporter could not run: ${event.message}`);
   };
-  worker.postMessage({file});
+  worker.postMessage({name: file.name, bytes}, [bytes]);
 }
 
 function show(name, result) {
@@ -54,15 +74,16 @@ function show(name, result) {
   $('reading-count').textContent = result.count.toLocaleString('en-US');
   $('date-range').textContent =
       result.count > 0 ? `${day(result.first)} to ${day(result.last)}` : 'none';
-  const summary = showOutcome(name, result);
-  $('save').disabled = false;
-  $('save-spreadsheet').disabled = false;
+  const outcome = showMessages(result);
+  $('save').disabled = result.count === 0;
+  $('save-spreadsheet').disabled = result.count === 0;
+  $('save-note').textContent = result.count === 0 ? 'Nothing to save: the file gave no readings.' : '';
   takeReadings(result.series);
   drawChart(result, {onPeriod: showPeriod, trendOf});
   if (result.count === 0) {
     showPeriod(0, -1);
   }
-  say(summary);
+  say(`${name}: ${outcome}`);
 }
 
 $('zoom').addEventListener('submit', (event) => {
@@ -83,12 +104,26 @@ $('save').addEventListener('click', () => {
   }
 });
 
-// The same lines for a spreadsheet, made when asked for.
+// The same lines for a spreadsheet, made when asked for, by a worker of their own: a million
+// lines take a good part of a second.
 $('save-spreadsheet').addEventListener('click', async () => {
-  if (csv) {
-    const bytes = spreadsheetBytes(new Uint8Array(await csv.arrayBuffer()));
-    saveFile(new Blob([bytes], {type: 'text/csv'}), kSpreadsheetName);
+  if (!csv) {
+    return;
   }
+  const lines = await csv.arrayBuffer();
+  const maker = new Worker(workerUrl);
+  maker.onmessage = (event) => {
+    maker.terminate();
+    if (event.data.failure) {
+      say(`${kSpreadsheetName} could not be made: ${event.data.failure}`);
+      return;
+    }
+    saveFile(event.data.spreadsheet, kSpreadsheetName);
+  };
+  maker.onerror = (event) => {
+    say(`${kSpreadsheetName} could not be made: ${event.message}`);
+  };
+  maker.postMessage({spreadsheetOf: lines}, [lines]);
 });
 
 $('skip-first-day').addEventListener('change', showPeriodSummary);

@@ -1,7 +1,7 @@
 // Every reading of the period shown, in time order, oldest or newest first, a page of rows at a
 // time: only the rows in view are made, so a period of a million readings costs no more than one
 // of ten. For paper, the list of the period's readings in compact columns, when asked for.
-import {day, timeOfDay} from './clock-time.js';
+import {clock, day} from './clock-time.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -23,7 +23,7 @@ function showPage() {
   for (let position = first; position < last; ++position) {
     const i = readingAt(position);
     const row = body.insertRow();
-    for (const text of [day(series[0][i]), timeOfDay(series[0][i]), series[1][i], series[2][i], series[3][i]]) {
+    for (const text of [day(series[0][i]), clock(series[0][i]), series[1][i], series[2][i], series[3][i]]) {
       row.insertCell().textContent = text;
     }
   }
@@ -70,7 +70,7 @@ export function listForPrint(wanted) {
     const [times, systolic, diastolic, pulse] = series;
     for (let i = period.start; i < period.end; ++i) {
       const item = document.createElement('li');
-      item.textContent = `${day(times[i])} ${timeOfDay(times[i])}  ${systolic[i]}/${diastolic[i]}  ${pulse[i]}`;
+      item.textContent = `${day(times[i])} ${clock(times[i])}  ${systolic[i]}/${diastolic[i]}  ${pulse[i]}`;
       list.append(item);
     }
   }

@@ -1,13 +1,19 @@
 // Runs the exporter on one database, away from the page's thread.
 //
 // The page builds this worker from a blob of: emscripten's glue of the exporter module (which
-// defines createExporter), the module's bytes in base64 (exporterWasmBase64), then this file.
-// The page posts {file}; the worker answers with what the command would have printed, split into
-// the reading lines (the CSV) and the messages, plus the readings as numbers for the chart.
+// defines createExporter), the module's bytes in base64 (exporterWasmBase64), then this file
+// bundled with what it imports. The page posts {name, bytes}, the file's content read on the
+// page's thread (some engines cannot read a File in a worker made from a blob); the worker
+// answers with what the command would have printed, split into the reading lines (the CSV) and
+// the messages (whole, and grouped by kind), plus the readings as numbers for the chart. Posted
+// {spreadsheetOf} (the bytes of the reading lines), it answers with readings-spreadsheet.csv.
 /* global createExporter, exporterWasmBase64 */
-'use strict';
+import {groupMessages} from './message-kinds.js';
+import {spreadsheetBytes} from './spreadsheet.js';
 
-const kTableRows = 200;
+// The messages' text goes to the page in pieces of this many lines, so that the page lays out
+// only the pieces in view.
+const kLinesPerPiece = 500;
 const kWorkFolder = '/work';
 
 function decodeBase64(text) {
@@ -115,7 +121,6 @@ class Readings {
     this.count = 0;
     this.capacity = 1024;
     this.allocate(this.capacity);
-    this.firstLines = [];
   }
 
   allocate(capacity) {
@@ -154,9 +159,6 @@ class Readings {
     this.systolic[i] = systolic;
     this.diastolic[i] = diastolic;
     this.pulse[i] = pulse;
-    if (this.firstLines.length < kTableRows) {
-      this.firstLines.push(new TextDecoder().decode(bytes.subarray(start, end)).trimEnd());
-    }
   }
 
   // The series in time order (readings are stored in any order), as the chart takes them.
@@ -185,8 +187,8 @@ class Readings {
   }
 }
 
-// The messages in the order they were written: a standard-error line comes after the standard
-// output that was written before it.
+// The messages, line by line, in the order they were written: a standard-error line comes after
+// the standard output that was written before it.
 function mergeMessages(headlines, errText, errMarks) {
   const merged = [];
   let h = 0;
@@ -208,10 +210,18 @@ function mergeMessages(headlines, errText, errMarks) {
   while (h < headlines.length) {
     merged.push(headlines[h++].text);
   }
-  return merged.join('');
+  return merged;
 }
 
-async function exportFile(file) {
+function pieces(lines) {
+  const result = [];
+  for (let i = 0; i < lines.length; i += kLinesPerPiece) {
+    result.push(lines.slice(i, i + kLinesPerPiece).join(''));
+  }
+  return result;
+}
+
+async function exportFile(name, bytes) {
   const out = new Capture();
   const err = new Capture();
   const errMarks = [];
@@ -221,13 +231,14 @@ async function exportFile(file) {
   FS.mkdir(kWorkFolder);
   FS.chdir(kWorkFolder);
   // The file's own name is the path: every message names it as the command would.
-  FS.writeFile(file.name, new Uint8Array(await file.arrayBuffer()));
-  const status = exporter.callMain([file.name]);
+  FS.writeFile(name, new Uint8Array(bytes));
+  const status = exporter.callMain([name]);
 
   const readings = new Readings();
   const {csvPieces, headlines} = splitOutput(out.bytes(), readings);
 
   const messages = mergeMessages(headlines, new TextDecoder().decode(err.bytes()), errMarks);
+  const messageText = pieces(messages);
   const series = readings.series();
   const n = readings.count;
   return {
@@ -236,15 +247,22 @@ async function exportFile(file) {
     count: n,
     first: n > 0 ? series[0][0] : null,
     last: n > 0 ? series[0][n - 1] : null,
-    firstLines: readings.firstLines,
-    messages,
+    messages: messageText,
+    messageLines: messages.length,
+    messagesFile: new Blob(messageText, {type: 'text/plain'}),
+    messageGroups: groupMessages(messages),
     series,
   };
 }
 
 self.onmessage = async (event) => {
   try {
-    const result = await exportFile(event.data.file);
+    if (event.data.spreadsheetOf) {
+      const bytes = spreadsheetBytes(new Uint8Array(event.data.spreadsheetOf));
+      self.postMessage({spreadsheet: new Blob([bytes], {type: 'text/csv'})});
+      return;
+    }
+    const result = await exportFile(event.data.name, event.data.bytes);
     self.postMessage(result, result.series.map((values) => values.buffer));
   } catch (error) {
     self.postMessage({failure: String(error)});

@@ -32,8 +32,8 @@ export async function startBrowser() {
 }
 
 // A fresh page with the exporter loaded; `requests` collects every request it makes, and files it
-// saves go to `downloads`.
-export async function openPage(browser, {timezone, width = 1000, height = 800} = {}) {
+// saves go to `downloads`. `beforeLoad(page)` may prepare the page before its document loads.
+export async function openPage(browser, {timezone, width = 1000, height = 800, beforeLoad} = {}) {
   const page = await browser.newPage();
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
@@ -46,6 +46,7 @@ export async function openPage(browser, {timezone, width = 1000, height = 800} =
   const downloads = mkdtempSync(join(tmpdir(), 'vellorin-downloads-'));
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await beforeLoad?.(page);
   await page.goto(pageUrl, {waitUntil: 'load'});
   await page.bringToFront();
   return {page, requests, errors, downloads};
@@ -71,12 +72,18 @@ export function shown(page) {
   return page.evaluate(() => {
     const text = (id) => document.getElementById(id).textContent;
     const figure = document.getElementById('chart-figure');
+    const problem = document.getElementById('problem');
     return {
       status: text('status'),
       count: text('reading-count'),
       dates: text('date-range'),
       outcome: text('outcome'),
-      messages: document.getElementById('problem').hidden ? '' : text('messages'),
+      // The messages grouped by kind, and their whole text (behind the disclosure).
+      groups: problem.hidden ? [] : [...document.querySelectorAll('#message-groups li')].map((item) => item.textContent),
+      messages: problem.hidden ? '' : text('messages'),
+      messageSummary: problem.hidden ? '' : text('message-summary'),
+      saveDisabled: document.getElementById('save').disabled,
+      saveNote: text('save-note'),
       points: figure.hidden ? '' : figure.dataset.points,
       rows: [...document.querySelectorAll('#readings tbody tr')].map(
           (row) => [...row.cells].map((cell) => cell.textContent).join(',')),
@@ -84,9 +91,9 @@ export function shown(page) {
   });
 }
 
-// Clicks "Save readings.csv" (or lets `press` do it) and returns the saved file's bytes; or
-// another file the page saves, named `name`.
-export async function saveCsv(page, downloads, press = () => page.click('#save'), name = 'readings.csv') {
+// Clicks the button `button` (or lets `press` do it) and returns the bytes of the file `name` it
+// saves.
+export async function saveFile(page, downloads, name, {button = '#save', press = () => page.click(button)} = {}) {
   const file = join(downloads, name);
   await press();
   const deadline = Date.now() + 20000;
@@ -94,7 +101,7 @@ export async function saveCsv(page, downloads, press = () => page.click('#save')
   while (Date.now() < deadline) {
     // Chromium writes to a .crdownload file and renames it when done, but may still be finishing
     // the file under its own name: it is taken once no partial file is left and it stays the same.
-    const partial = readdirSync(downloads).some((name) => name.endsWith('.crdownload'));
+    const partial = readdirSync(downloads).some((entry) => entry.endsWith('.crdownload'));
     if (!partial && existsSync(file)) {
       const bytes = readFileSync(file);
       if (seen !== null && bytes.equals(seen)) {
@@ -106,3 +113,6 @@ export async function saveCsv(page, downloads, press = () => page.click('#save')
   }
   throw new Error(`no ${name} was saved`);
 }
+
+// Clicks "Save readings.csv" (or lets `press` do it) and returns the saved file's bytes.
+export const saveCsv = (page, downloads, press) => saveFile(page, downloads, 'readings.csv', press && {press});

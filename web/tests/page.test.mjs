@@ -12,7 +12,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {choose, examples, openPage, pageUrl, root, saveCsv, shown, startBrowser, waitForResult} from './browser.mjs';
+import {choose, examples, openPage, pageUrl, root, saveCsv, saveFile, shown, startBrowser, waitForResult} from './browser.mjs';
 import {palmDatabase} from './palm-database.mjs';
 
 const commandWords = (process.env.VELLORIN_COMMAND ??
@@ -61,8 +61,10 @@ describe('the sample database', () => {
     const view = await shown(page);
     assert.equal(view.count, '67');
     assert.equal(view.dates, '3/3/2003 to 3/30/2003');
-    assert.equal(view.outcome, 'status 0: every reading of the database was exported');
+    assert.equal(view.outcome, 'All 67 readings of the database were exported.');
+    assert.equal(view.status, 'sample.pdb: All 67 readings of the database were exported.');
     assert.equal(view.messages, '');
+    assert.equal(view.saveDisabled, false);
     assert.equal(view.points, '67,67,67');
     const expected = readFileSync(join(examples, 'sample.csv'));
     assert.deepEqual(view.rows, expected.toString().trimEnd().split('\n'));
@@ -83,17 +85,34 @@ describe('damaged and foreign files', () => {
   const sample = readFileSync(join(examples, 'sample.pdb'));
   const loop = palmDatabase([[2003, 5, 17, 7, 5]]);
   loop.writeUInt32BE(72, 72);  // the list leads back to itself
+  // The outcome in plain words, and the kinds of messages with their counts.
   const cases = [
-    {name: 'cut-short.pdb', bytes: sample.subarray(0, 300)},
-    {name: 'loop.pdb', bytes: loop},
-    {name: 'before-1970.pdb', bytes: palmDatabase([[1965, 4, 1, 9, 30], [2003, 6, 1, 8, 0]])},
+    {name: 'cut-short.pdb', bytes: sample.subarray(0, 300),
+      outcome: 'The file is damaged. No reading was exported. 27 readings were left out because they lie past ' +
+          'the end of the file. Any readings the database holds beyond that point were not read.',
+      groups: ['27 readings lie past the end of the file', 'The file ends inside a list of readings']},
+    {name: 'loop.pdb', bytes: loop,
+      outcome: 'The file is damaged. 1 reading was exported. None is missing: every list of readings was read once.',
+      groups: ['The lists of readings lead back to one already read (a loop); each list was read once']},
+    {name: 'before-1970.pdb', bytes: palmDatabase([[1965, 4, 1, 9, 30], [2003, 6, 1, 8, 0]]),
+      outcome: 'Not every reading could be exported. 1 reading was exported. 1 reading was left out because it ' +
+          'is dated before 1970. Any readings the database holds beyond that point were not read.',
+      groups: ['1 reading is dated before 1970, which the export cannot convert']},
     // Messages of both streams, in the order written: the stamp's, then the headline and its detail.
-    {name: 'before-1970-cut.pdb', bytes: palmDatabase([[1965, 4, 1, 9, 30], [2003, 6, 1, 8, 0], [2003, 6, 2, 8, 0]]).subarray(0, -6)},
-    {name: 'empty.pdb', bytes: Buffer.alloc(0)},
-    {name: 'notes.txt', bytes: Buffer.from('Blood pressure, morning and evening\n120/80 72\n')},
+    {name: 'before-1970-cut.pdb', bytes: palmDatabase([[1965, 4, 1, 9, 30], [2003, 6, 1, 8, 0], [2003, 6, 2, 8, 0]]).subarray(0, -6),
+      outcome: 'The file is damaged. 1 reading was exported. 1 reading was left out because it lies past the end ' +
+          'of the file, and 1 because it is dated before 1970. Any readings the database holds beyond that point ' +
+          'were not read.',
+      groups: ['1 reading is dated before 1970, which the export cannot convert', '1 reading lies past the end of the file']},
+    {name: 'empty.pdb', bytes: Buffer.alloc(0),
+      outcome: 'The file is too short to be a database, so nothing was exported.',
+      groups: ['The file is too short to be a database: it has 0 bytes, and the header of a database alone has 72']},
+    {name: 'notes.txt', bytes: Buffer.from('Blood pressure, morning and evening\n120/80 72\n'),
+      outcome: 'The file is too short to be a database, so nothing was exported.',
+      groups: ['The file is too short to be a database: it has 46 bytes, and the header of a database alone has 72']},
   ];
   for (const c of cases) {
-    test(`${c.name}: the status and the command's messages are shown, only its reading lines saved`,
+    test(`${c.name}: the outcome in words, the messages by kind and as printed, only the reading lines saved`,
         async () => {
           writeFileSync(join(folder, c.name), c.bytes);
           const expected = commandResult(folder, c.name);
@@ -104,17 +123,77 @@ describe('damaged and foreign files', () => {
           await choose(page, join(folder, c.name));
           await waitForResult(page, c.name);
           const view = await shown(page);
-          assert.match(view.outcome, new RegExp(`^status ${expected.status}: `));
-          assert.match(view.status, new RegExp(`\\(status ${expected.status}\\)`));
+          assert.equal(view.outcome, c.outcome);
+          assert.equal(view.status, `${c.name}: ${c.outcome}`);
+          assert.deepEqual(view.groups, c.groups);
           assert.equal(view.messages, expected.messages);
+          const lines = expected.messages.split('\n').length - 1;
+          assert.equal(view.messageSummary,
+              `The messages as the command printed them: ${lines} ${lines === 1 ? 'line' : 'lines'}, ` +
+                  `exit status ${expected.status}`);
+          assert.equal((await saveFile(page, downloads, 'messages.txt', {button: '#save-messages'})).toString('latin1'),
+              expected.messages);
           assert.equal(view.count, String(expected.readings));
           assert.equal(view.points, expected.readings > 0 ? Array(3).fill(expected.readings).join(',') : '');
-          assert.equal((await saveCsv(page, downloads)).toString('latin1'), expected.csv);
+          if (expected.readings > 0) {
+            assert.equal((await saveCsv(page, downloads)).toString('latin1'), expected.csv);
+          } else {
+            // Nothing to save, and the page says why.
+            assert.equal(view.saveDisabled, true);
+            assert.equal(view.saveNote, 'Nothing to save: the file gave no readings.');
+            assert.equal(await page.$eval('#save', (button) =>
+              button.getAttribute('aria-describedby') === 'save-note'), true);
+          }
           assert.deepEqual(errors, []);
           await page.close();
           rmSync(downloads, {recursive: true, force: true});
         });
   }
+});
+
+test('thousands of messages: counted by kind in a few lines, below the result, Save and the chart', async () => {
+  // 2,000 readings, the first 500 dated 1965, and 1,000 more whose data the file does not hold.
+  const stamps = Array.from({length: 3000}, (_, i) => [i < 500 ? 1965 : 2003, 1 + (i % 12), 1 + (i % 28), i % 24, 0]);
+  const name = 'many-messages.pdb';
+  const whole = palmDatabase(stamps);
+  writeFileSync(join(folder, name), whole.subarray(0, whole.length - 8 * 1000));
+  const expected = commandResult(folder, name);
+  assert.equal(expected.readings, 1500);
+
+  const {page, errors, downloads} = await openPage(browser);
+  await choose(page, join(folder, name));
+  await waitForResult(page, name);
+  const view = await shown(page);
+  assert.equal(view.outcome, 'The file is damaged. 1,500 readings were exported. 1,000 readings were left out ' +
+      'because they lie past the end of the file, and 500 because they are dated before 1970. Any readings ' +
+      'the database holds beyond that point were not read.');
+  assert.deepEqual(view.groups.sort(), ['1,000 readings lie past the end of the file',
+    '500 readings are dated before 1970, which the export cannot convert']);
+  assert.equal(view.messages, expected.messages);
+  const layout = await page.evaluate(() => {
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    return {
+      linesInView: document.getElementById('problem').innerText.trimEnd().split('\n').length,
+      problemTop: box('problem').top,
+      problemHeight: box('problem').height,
+      saveBottom: box('save').bottom,
+      chartBottom: box('chart').bottom,
+      open: document.getElementById('message-details').open,
+    };
+  });
+  assert.ok(layout.linesInView <= 20, `${layout.linesInView} lines in view`);
+  assert.ok(layout.saveBottom < layout.problemTop && layout.chartBottom < layout.problemTop, JSON.stringify(layout));
+  assert.ok(layout.problemHeight < 400, JSON.stringify(layout));
+  assert.equal(layout.open, false);
+  // Opened, the whole text scrolls in a box of its own.
+  await page.click('#message-summary');
+  const opened = await page.$eval('#messages', (text) => ({height: text.getBoundingClientRect().height, scrolls: text.scrollHeight > text.clientHeight}));
+  assert.ok(opened.height < 600 && opened.scrolls, JSON.stringify(opened));
+  assert.equal((await saveFile(page, downloads, 'messages.txt', {button: '#save-messages'})).toString('latin1'),
+      expected.messages);
+  assert.deepEqual(errors, []);
+  await page.close();
+  rmSync(downloads, {recursive: true, force: true});
 });
 
 test('the page makes no network request but for itself, and may not connect anywhere', async () => {
@@ -132,6 +211,45 @@ test('the page makes no network request but for itself, and may not connect anyw
     fetch('http://127.0.0.1:9/').catch(() => {});
   }));
   assert.equal(blocked, 'connect-src');
+  await page.close();
+  rmSync(downloads, {recursive: true, force: true});
+});
+
+test('only the page\'s own scripts run: the policy names them by hash, and an injected script is refused', async () => {
+  const {page, errors, downloads} = await openPage(browser);
+  const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+  const directives = new Map(policy.split(';').map((part) => part.trim().split(/\s+/)).map(([name, ...values]) => [name, values]));
+  assert.deepEqual(directives.get('default-src'), ["'none'"]);
+  assert.deepEqual(directives.get('connect-src'), ["'none'"]);
+  const scripts = directives.get('script-src');
+  assert.ok(!scripts.includes("'unsafe-inline'"), policy);
+  assert.ok(scripts.some((source) => /^'sha256-[A-Za-z0-9+/]{43}='$/.test(source)), policy);
+  // Markup that got into the page (were a line ever to use innerHTML) runs nothing.
+  const refused = await page.evaluate(() => new Promise((done) => {
+    const directives = [];
+    const finish = () => done({directives: directives.sort(), ran: window.injected ?? 0});
+    const timeout = setTimeout(finish, 5000);
+    document.addEventListener('securitypolicyviolation', (event) => {
+      directives.push(event.effectiveDirective);
+      if (directives.length === 2) {
+        clearTimeout(timeout);
+        finish();
+      }
+    });
+    const script = document.createElement('script');
+    script.textContent = 'window.injected = 1';
+    document.body.append(script);
+    const holder = document.createElement('div');
+    holder.innerHTML = '<button type="button" onclick="window.injected = 2">x</button>';
+    document.body.append(holder);
+    holder.firstChild.click();
+  }));
+  assert.deepEqual(refused, {directives: ['script-src-attr', 'script-src-elem'], ran: 0});
+  // The page's own scripts and its worker from a blob still run under that policy.
+  await choose(page, join(examples, 'sample.pdb'));
+  await waitForResult(page, 'sample.pdb');
+  assert.equal((await shown(page)).count, '67');
+  assert.deepEqual(errors, []);
   await page.close();
   rmSync(downloads, {recursive: true, force: true});
 });
@@ -159,6 +277,112 @@ test('a reading taken at 8:05 shows 8:05 in every time zone', async () => {
     assert.equal(await legend.jsonValue(), '3/7/2000 8:05', timezone);
     await page.close();
     rmSync(downloads, {recursive: true, force: true});
+  }
+});
+
+describe('the hours daylight-saving changes skip or repeat show their stored clock time', () => {
+  // 2:30 on the days New York (4/6, 10/26), Berlin (3/30, 10/26) and Sydney (10/26, 3/30) skip an
+  // hour, and 1:30 on the days they repeat one; 3:15 beside them.
+  const days = [[2003, 3, 30], [2003, 4, 6], [2003, 10, 26]];
+  const times = [[1, 30], [2, 30], [3, 15]];
+  const name = 'changes.pdb';
+  const axisLabels = new Map();  // per zone: the time axis's labels, all dates and each day
+  before(() => {
+    writeFileSync(join(folder, name), palmDatabase(days.flatMap((date) => times.map((time) => [...date, ...time]))));
+  });
+  // The chart draws its axes on a canvas: the text it draws there is what a person reads.
+  const watchDrawnText = (page) => page.evaluateOnNewDocument(() => {
+    window.drawnText = [];
+    const fillText = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
+      window.drawnText.push(String(text));
+      return fillText.call(this, text, ...rest);
+    };
+  });
+  // The labels of the time axis (the other axis has only numbers below 1000, and its title).
+  const timeLabels = (page) => page.evaluate(() => window.drawnText.filter((text) => /^\d{4}$|[/:]/.test(text)));
+  const redrawn = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+
+  for (const timezone of ['America/New_York', 'Australia/Sydney', 'Europe/Berlin', 'UTC']) {
+    test(timezone, async () => {
+      const {page, errors, downloads} = await openPage(browser, {timezone, beforeLoad: watchDrawnText});
+      await choose(page, join(folder, name));
+      await waitForResult(page, name);
+      const view = await shown(page);
+      assert.equal(view.dates, '3/30/2003 to 10/26/2003');
+      assert.deepEqual(view.rows, days.flatMap(([year, month, dayOfMonth]) =>
+        times.map(([hour, minute]) => `${month}/${dayOfMonth}/${year},${hour}:${String(minute).padStart(2, '0')},120,80,72`)));
+      await redrawn(page);
+      const labels = {all: await timeLabels(page)};
+      assert.ok(labels.all.includes('2003'), labels.all.join('|'));
+
+      const over = await page.$('#chart .u-over');
+      for (const [year, month, dayOfMonth] of days) {
+        const date = `${month}/${dayOfMonth}/${year}`;
+        await page.evaluate(() => {
+          window.drawnText = [];
+        });
+        await page.$eval('#zoom-from', (input, iso) => {
+          input.value = iso;
+        }, `${year}-${String(month).padStart(2, '0')}-${String(dayOfMonth).padStart(2, '0')}`);
+        await page.$eval('#zoom-to', (input) => {
+          input.value = document.getElementById('zoom-from').value;
+        });
+        await page.click('#zoom button[type="submit"]');
+        await redrawn(page);
+        // The day's first minute to its last: a reading at the next midnight is the next day's.
+        assert.equal(await page.$eval('#chart-range', (p) => p.textContent), `Showing ${date} 0:00 to ${date} 23:59`);
+        // The hours of the axis: from midnight, one step apart, the date under the first.
+        const dayLabels = await timeLabels(page);
+        labels[date] = dayLabels;
+        const hours = dayLabels.filter((text) => /^\d+:00$/.test(text)).map((text) => Number.parseInt(text));
+        assert.equal(hours[0], 0, dayLabels.join('|'));
+        assert.ok(hours.length >= 4, dayLabels.join('|'));
+        const step = hours[1] - hours[0];
+        assert.deepEqual(hours, hours.map((hour, i) => (i * step) % 24), dayLabels.join('|'));
+        assert.ok(dayLabels.includes(date), dayLabels.join('|'));
+
+        // The cursor over each reading: the legend names its stored time. The day is 24 hours
+        // across the plot.
+        await over.scrollIntoView();
+        const plot = await over.boundingBox();
+        for (const [hour, minute] of times) {
+          await page.mouse.move(plot.x + plot.width * (hour + minute / 60) / 24, plot.y + plot.height / 2);
+          const expected = `${date} ${hour}:${String(minute).padStart(2, '0')}`;
+          const legend = () => page.$eval('#chart .u-legend .u-series:first-child .u-value', (cell) => cell.textContent);
+          await page.waitForFunction((text) => document.querySelector(
+              '#chart .u-legend .u-series:first-child .u-value').textContent === text, {timeout: 3000}, expected)
+              .catch(() => {});
+          assert.equal(await legend(), expected, timezone);
+        }
+      }
+      // Every label is the same in every zone.
+      axisLabels.set(timezone, labels);
+      assert.deepEqual(labels, axisLabels.values().next().value);
+      assert.deepEqual(errors, []);
+      await page.close();
+      rmSync(downloads, {recursive: true, force: true});
+    });
+  }
+});
+
+describe('a language tag the browser cannot use for formatting', () => {
+  for (const tag of ['C', '', 'en_US.UTF-8']) {
+    test(`navigator.language ${JSON.stringify(tag)}: the page works, formatting as en-US`, async () => {
+      const {page, errors, downloads} = await openPage(browser, {beforeLoad: (fresh) => fresh.evaluateOnNewDocument((language) => {
+        Object.defineProperty(Navigator.prototype, 'language', {get: () => language, configurable: true});
+        Object.defineProperty(Navigator.prototype, 'languages', {get: () => [language], configurable: true});
+      }, tag)});
+      await choose(page, join(examples, 'sample.pdb'));
+      await waitForResult(page, 'sample.pdb', 10000);
+      const view = await shown(page);
+      assert.equal(view.count, '67');
+      assert.equal(view.points, '67,67,67');
+      assert.equal(view.dates, '3/3/2003 to 3/30/2003');
+      assert.deepEqual(errors, []);
+      await page.close();
+      rmSync(downloads, {recursive: true, force: true});
+    });
   }
 });
 

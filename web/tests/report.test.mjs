@@ -13,7 +13,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {choose, examples, openPage, saveCsv, startBrowser, waitForResult} from './browser.mjs';
+import {choose, examples, openPage, saveCsv, saveFile, startBrowser, waitForResult} from './browser.mjs';
 import {palmDatabase} from './palm-database.mjs';
 
 // Three visits to the doctor's diary, a year and more apart: [year, month, day, hour, minute,
@@ -299,7 +299,7 @@ test('readings-spreadsheet.csv has a header, ISO dates and CR LF, in the command
   const {page, downloads} = await openPage(browser);
   await choose(page, join(folder, 'three-years.pdb'));
   await waitForResult(page, 'three-years.pdb');
-  const saved = await saveCsv(page, downloads, () => page.click('#save-spreadsheet'), 'readings-spreadsheet.csv');
+  const saved = await saveFile(page, downloads, 'readings-spreadsheet.csv', {button: '#save-spreadsheet'});
   assert.equal(saved.toString('latin1'), [
     'date,time,systolic,diastolic,pulse',
     // as stored: the command keeps the database's order

@@ -1,0 +1,102 @@
+// The command's messages grouped by kind and the outcome in plain words, from the lines the
+// command writes (headlines on standard output, details on standard error).
+//
+//   node --test web/tests/
+import assert from 'node:assert/strict';
+import {describe, test} from 'node:test';
+
+import {describeGroup, describeOutcome, groupMessages} from '../message-kinds.js';
+
+const headline = 'Error reading file: log.pdb\n';
+const pastEnd = (offset) => `file ends early: the reading at offset ${offset} needs 7 bytes, only 0 are there\n`;
+const early = 'gmtime call failed: Success\n';
+
+describe('messages grouped by kind', () => {
+  const cases = [
+    {
+      name: 'readings past the end, their headlines before or after them, and readings before 1970',
+      lines: [headline, pastEnd(900), early, pastEnd(950), headline, early, early, headline, pastEnd(990), headline],
+      groups: [['reading-past-end', 3, '3 readings lie past the end of the file'],
+        ['before-1970', 3, '3 readings are dated before 1970, which the export cannot convert']],
+    },
+    {
+      name: 'one reading past the end of the file',
+      lines: [headline, pastEnd(12345)],
+      groups: [['reading-past-end', 1, '1 reading lies past the end of the file']],
+    },
+    {
+      name: 'a file shorter than a database header',
+      lines: [headline, 'file ends early: the database header at offset 0 needs 72 bytes, only 1234 are there\n'],
+      groups: [['header-cut', 1, 'The file is too short to be a database: it has 1,234 bytes, and the header of a database alone has 72']],
+    },
+    {
+      name: 'a list and an entry table cut short',
+      lines: [headline, 'file ends early: the record list header at offset 78 needs 6 bytes, only 2 are there\n',
+        headline, 'file ends early: the record entry at offset 86 needs 8 bytes, only 3 are there\n'],
+      groups: [['list-past-end', 1, 'A list of readings lies past the end of the file'],
+        ['entries-cut', 1, 'The file ends inside a list of readings']],
+    },
+    {
+      name: 'a loop',
+      lines: [headline, 'the record lists form a loop: the list at offset 72 leads back to the list at offset 72\n'],
+      groups: [['loop', 1, 'The lists of readings lead back to one already read (a loop); each list was read once']],
+    },
+    {
+      name: 'a failed read and a failed open, with the system\'s words',
+      lines: [headline, 'system error:: Input/output error\n'],
+      groups: [['read-failed', 1, 'The file could not be read (the system says: Input/output error)']],
+    },
+    {
+      name: 'a file that cannot be opened',
+      lines: ['system error:: No such file or directory\n', 'Error opening file: log.pdb\n'],
+      groups: [['open-failed', 1, 'The file could not be opened (the system says: No such file or directory)']],
+    },
+    {
+      name: 'words the page does not know, counted and kept as written',
+      lines: ['something new\n', 'and more\r\n'],
+      groups: [['other', 2, '2 other messages']],
+    },
+  ];
+  for (const c of cases) {
+    test(c.name, () => {
+      const groups = groupMessages(c.lines);
+      assert.deepEqual(groups.map((group) => [group.kind, group.count, describeGroup(group)]), c.groups);
+    });
+  }
+
+  test('the first message of a kind is kept in the command\'s words', () => {
+    const [group] = groupMessages(['odd line\n', 'another\n']);
+    assert.equal(group.first, 'odd line');
+  });
+});
+
+describe('the outcome in plain words', () => {
+  const outcome = (status, count, lines) => describeOutcome(status, count, groupMessages(lines)).join(' ');
+  const cases = [
+    [0, 67, [], 'All 67 readings of the database were exported.'],
+    [0, 0, [], 'The database holds no readings, so there is nothing to save.'],
+    [3, 12345, [headline, pastEnd(1), headline, pastEnd(2)],
+      'The file is damaged. 12,345 readings were exported. 2 readings were left out because they lie ' +
+          'past the end of the file. Any readings the database holds beyond that point were not read.'],
+    [3, 494, [headline, pastEnd(1), early, early],
+      'The file is damaged. 494 readings were exported. 1 reading was left out because it lies past ' +
+          'the end of the file, and 2 because they are dated before 1970. Any readings the database ' +
+          'holds beyond that point were not read.'],
+    [4, 1, [early],
+      'Not every reading could be exported. 1 reading was exported. 1 reading was left out because ' +
+          'it is dated before 1970. Any readings the database holds beyond that point were not read.'],
+    [3, 3, [headline, 'the record lists form a loop: the list at offset 96 leads back to the list at offset 72\n'],
+      'The file is damaged. 3 readings were exported. None is missing: every list of readings was read once.'],
+    [3, 0, [headline, 'file ends early: the database header at offset 0 needs 72 bytes, only 0 are there\n'],
+      'The file is too short to be a database, so nothing was exported.'],
+    [3, 0, [headline, 'file ends early: the record list header at offset 72 needs 6 bytes, only 0 are there\n'],
+      'The file is damaged. No reading was exported. Any readings the database holds beyond that point were not read.'],
+    [2, 0, ['Error opening file: log.pdb\n', 'system error:: Permission denied\n'],
+      'The file could not be opened, so nothing was exported.'],
+  ];
+  for (const [status, count, lines, expected] of cases) {
+    test(`status ${status}, ${count} readings, ${lines.length} lines`, () => {
+      assert.equal(outcome(status, count, lines), expected);
+    });
+  }
+});
