@@ -92,6 +92,9 @@ function drawTargets(u, colours) {
     ctx.lineTo(left + width, y);
     ctx.stroke();
     ctx.font = `${12 * ratio}px system-ui, sans-serif`;
+    // The axes leave their own alignment behind.
+    ctx.textAlign = 'left';
+    ctx.textBaseline = 'alphabetic';
     // Above the line, or below it where the plot ends above.
     const textY = y - 16 * ratio < top ? y + 14 * ratio : y - 4 * ratio;
     ctx.fillText(`target ${name} ${value}`, left + 6 * ratio, textY);
@@ -231,10 +234,8 @@ export function showPulse(show) {
 // Sets the target lines ({systolic, diastolic}, each a number or null) and draws them.
 export function setTargets(values) {
   targets = values;
-  if (chart) {
-    // The pressure scale takes the targets in: set the same period again to work it out anew.
-    chart.setScale('x', {min: chart.scales.x.min, max: chart.scales.x.max});
-  }
+  // The pressure scale takes the targets in: a scale set to nothing is worked out anew.
+  chart?.setScale('y', {min: null, max: null});
 }
 
 // For paper: the light colours and a fixed size that the print styles scale to the page's width;

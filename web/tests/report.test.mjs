@@ -88,7 +88,16 @@ describe('a log of three years', () => {
   let page;
   let errors;
   before(async () => {
-    ({page, errors} = await openPage(browser));
+    // The chart's words are drawn on its canvas: keep what is drawn there.
+    const watchDrawnText = (p) => p.evaluateOnNewDocument(() => {
+      window.drawnText = [];
+      const fillText = CanvasRenderingContext2D.prototype.fillText;
+      CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
+        window.drawnText.push(String(text));
+        return fillText.call(this, text, ...rest);
+      };
+    });
+    ({page, errors} = await openPage(browser, {beforeLoad: watchDrawnText}));
     await choose(page, join(folder, 'three-years.pdb'));
     await waitForResult(page, 'three-years.pdb');
   });
@@ -169,11 +178,22 @@ describe('a log of three years', () => {
   test('target lines are drawn where they are asked for, and only then', async () => {
     const picture = () => page.$eval('#chart canvas', (canvas) => canvas.toDataURL());
     const without = await picture();
-    await page.type('#target-systolic', '135');
-    await page.type('#target-diastolic', '85');
-    await page.waitForFunction((before) => document.querySelector('#chart canvas').toDataURL() !== before, {}, without);
-    await page.$eval('#target-systolic', (field) => { field.value = ''; field.dispatchEvent(new Event('input')); });
-    await page.$eval('#target-diastolic', (field) => { field.value = ''; field.dispatchEvent(new Event('input')); });
+    await page.evaluate(() => {
+      window.drawnText = [];
+    });
+    // Beyond the readings (116 to 150, 73 to 95): the scale takes them in.
+    await page.type('#target-systolic', '200');
+    await page.type('#target-diastolic', '40');
+    await page.waitForFunction(() => window.drawnText.includes('target diastolic 40'), {timeout: 5000});
+    const drawn = await page.evaluate(() => window.drawnText);
+    assert.ok(drawn.includes('target systolic 200'), drawn.join('|'));
+    assert.ok(drawn.includes('200') && drawn.includes('40'), `the scale's labels: ${drawn.join('|')}`);
+    for (const id of ['#target-systolic', '#target-diastolic']) {
+      await page.$eval(id, (field) => {
+        field.value = '';
+        field.dispatchEvent(new Event('input'));
+      });
+    }
     assert.equal(await picture(), without);
   });
 });
