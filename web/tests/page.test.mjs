@@ -12,7 +12,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {choose, examples, openPage, pageUrl, root, saveCsv, saveFile, shown, startBrowser, waitForResult} from './browser.mjs';
+import {choose, examples, openPage, pageUrl, root, saveCsv, saveFile, shown, startBrowser, waitForResult, watchDrawnText} from './browser.mjs';
 import {palmDatabase} from './palm-database.mjs';
 
 const commandWords = (process.env.VELLORIN_COMMAND ??
@@ -289,15 +289,6 @@ describe('the hours daylight-saving changes skip or repeat show their stored clo
   const axisLabels = new Map();  // per zone: the time axis's labels, all dates and each day
   before(() => {
     writeFileSync(join(folder, name), palmDatabase(days.flatMap((date) => times.map((time) => [...date, ...time]))));
-  });
-  // The chart draws its axes on a canvas: the text it draws there is what a person reads.
-  const watchDrawnText = (page) => page.evaluateOnNewDocument(() => {
-    window.drawnText = [];
-    const fillText = CanvasRenderingContext2D.prototype.fillText;
-    CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
-      window.drawnText.push(String(text));
-      return fillText.call(this, text, ...rest);
-    };
   });
   // The labels of the time axis (the other axis has only numbers below 1000, and its title).
   const timeLabels = (page) => page.evaluate(() => window.drawnText.filter((text) => /^\d{4}$|[/:]/.test(text)));

@@ -13,7 +13,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {choose, examples, openPage, saveCsv, saveFile, startBrowser, waitForResult} from './browser.mjs';
+import {choose, examples, openPage, saveCsv, saveFile, startBrowser, waitForResult, watchDrawnText} from './browser.mjs';
 import {palmDatabase} from './palm-database.mjs';
 
 // Three visits to the doctor's diary, a year and more apart: [year, month, day, hour, minute,
@@ -88,15 +88,6 @@ describe('a log of three years', () => {
   let page;
   let errors;
   before(async () => {
-    // The chart's words are drawn on its canvas: keep what is drawn there.
-    const watchDrawnText = (p) => p.evaluateOnNewDocument(() => {
-      window.drawnText = [];
-      const fillText = CanvasRenderingContext2D.prototype.fillText;
-      CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
-        window.drawnText.push(String(text));
-        return fillText.call(this, text, ...rest);
-      };
-    });
     ({page, errors} = await openPage(browser, {beforeLoad: watchDrawnText}));
     await choose(page, join(folder, 'three-years.pdb'));
     await waitForResult(page, 'three-years.pdb');
