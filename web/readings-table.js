@@ -5,7 +5,7 @@ import {clock, day} from './clock-time.js';
 
 const $ = (id) => document.getElementById(id);
 
-export const kRowsPerPage = 100;
+const kRowsPerPage = 100;
 
 let series = null;  // [times, systolic, diastolic, pulse] in time order
 let period = {start: 0, end: 0};  // indexes of the readings shown

@@ -6,7 +6,7 @@ import {listForPrint} from './readings-table.js';
 
 const $ = (id) => document.getElementById(id);
 
-export const kPrintedReadingsByDefault = 500;
+const kPrintedReadingsByDefault = 500;
 
 // A new period of `count` readings: the choice to print them starts again from its default.
 export function periodForPrint(count) {

@@ -5,7 +5,7 @@
 // command's; only their dates and times are written differently.
 
 export const kSpreadsheetName = 'readings-spreadsheet.csv';
-export const kSpreadsheetHeader = 'date,time,systolic,diastolic,pulse';
+const kSpreadsheetHeader = 'date,time,systolic,diastolic,pulse';
 
 const kNewline = 10;
 const kReturn = 13;

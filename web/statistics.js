@@ -9,23 +9,23 @@
 // are worked out once, so that a period of a million readings costs a few thousand blocks and the
 // readings at its two ends, and a zoom answers at once.
 
-export const kSecondsPerDay = 86400;
+const kSecondsPerDay = 86400;
 const kSecondsPerHour = 3600;
 
 // Clock hours, the end excluded: 06:00 to 11:59 and 18:00 to 23:59.
-export const kGroupHours = {morning: [6, 12], evening: [18, 24]};
-export const kGroups = ['all', 'morning', 'evening'];
+const kGroupHours = {morning: [6, 12], evening: [18, 24]};
+const kGroups = ['all', 'morning', 'evening'];
 const kNoGroup = 0;
 const kMorning = 1;
 const kEvening = 2;
 
 // A period longer than this (about two years) shows monthly means; a shorter one, weekly means.
-export const kLongestWeeklyTrend = 731 * kSecondsPerDay;
+const kLongestWeeklyTrend = 731 * kSecondsPerDay;
 
 const kBlockSize = 256;
 
 // The first index whose time is at least `value`.
-export function lowerBound(times, value) {
+function lowerBound(times, value) {
   let low = 0;
   let high = times.length;
   while (low < high) {
@@ -40,7 +40,7 @@ export function lowerBound(times, value) {
 }
 
 // The first index whose time is past `value`.
-export function upperBound(times, value) {
+function upperBound(times, value) {
   let low = 0;
   let high = times.length;
   while (low < high) {
@@ -56,19 +56,19 @@ export function upperBound(times, value) {
 
 // The readings from `from` to `to` (seconds, both included): indexes `start` to `end`, the end
 // excluded.
-export function periodIndexes(times, from, to) {
+function periodIndexes(times, from, to) {
   const start = lowerBound(times, from);
   return {start, end: Math.max(start, upperBound(times, to))};
 }
 
 // The mean as a whole number, halves rounded up (119.5 gives 120), in integers so that no
 // floating-point remainder decides; null when there is nothing to average.
-export function roundedMean(sum, count) {
+function roundedMean(sum, count) {
   return count === 0 ? null : Math.floor((2 * sum + count) / (2 * count));
 }
 
 // 'YYYY-MM' of a time.
-export function monthKey(seconds) {
+function monthKey(seconds) {
   const date = new Date(seconds * 1000);
   return `${date.getUTCFullYear()}-${String(date.getUTCMonth() + 1).padStart(2, '0')}`;
 }

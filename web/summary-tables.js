@@ -40,7 +40,7 @@ export function showSummary(summary) {
 }
 
 // 'March 2003' for '2003-03'.
-export const monthName = (key) => `${kMonthNames[Number(key.slice(5, 7)) - 1]} ${key.slice(0, 4)}`;
+const monthName = (key) => `${kMonthNames[Number(key.slice(5, 7)) - 1]} ${key.slice(0, 4)}`;
 
 const kMonthFields = ['count', 'systolic', 'diastolic', 'pulse', 'morning-systolic', 'morning-diastolic',
   'evening-systolic', 'evening-diastolic'];
