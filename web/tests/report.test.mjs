@@ -166,6 +166,25 @@ describe('a log of three years', () => {
     await summaryCounts(page, 12);
   });
 
+  test('pulse is drawn on a scale of its own when asked for', async () => {
+    const drawnAfter = async (action) => {
+      await page.evaluate(() => {
+        window.drawnText = [];
+      });
+      await action();
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      return page.evaluate(() => window.drawnText);
+    };
+    // Zooming to all dates again redraws the chart as it is.
+    const without = await drawnAfter(() => page.click('#zoom-all'));
+    assert.ok(without.includes('mmHg') && !without.includes('Pulse, beats per minute'), without.join('|'));
+    const withPulse = await drawnAfter(() => page.click('#show-pulse'));
+    assert.ok(withPulse.includes('Pulse, beats per minute'), withPulse.join('|'));
+    assert.ok(withPulse.includes('mmHg'), withPulse.join('|'));
+    const hiddenAgain = await drawnAfter(() => page.click('#show-pulse'));
+    assert.ok(hiddenAgain.includes('mmHg') && !hiddenAgain.includes('Pulse, beats per minute'), hiddenAgain.join('|'));
+  });
+
   test('target lines are drawn where they are asked for, and only then', async () => {
     const picture = () => page.$eval('#chart canvas', (canvas) => canvas.toDataURL());
     const without = await picture();
