@@ -65,21 +65,42 @@ function monthRow() {
   return emptyMonthRow.cloneNode(true);
 }
 
-// `months` as the statistics give them: rows of {month: 'YYYY-MM', all, morning, evening}.
-export function showMonths(months) {
-  const body = document.createElement('tbody');
-  for (const {month, all, morning, evening} of months) {
-    const row = monthRow();
-    row.dataset.month = month;
-    const texts = [monthName(month), all.count, all.systolic, all.diastolic, all.pulse, morning.systolic,
-      morning.diastolic, evening.systolic, evening.diastolic];
-    const cells = row.cells;
-    cells[0].firstChild.data = texts[0];
-    for (let i = 1; i < texts.length; ++i) {
-      cells[i].firstChild.data = cellText(texts[i]);
+// Writes a month's numbers into its row, touching only the cells whose text changes.
+function fillMonthRow(row, {month, all, morning, evening}) {
+  const texts = [monthName(month), all.count, all.systolic, all.diastolic, all.pulse, morning.systolic,
+    morning.diastolic, evening.systolic, evening.diastolic];
+  const cells = row.cells;
+  for (let i = 0; i < texts.length; ++i) {
+    const text = i === 0 ? texts[0] : cellText(texts[i]);
+    const node = cells[i].firstChild;
+    if (node.data !== text) {
+      node.data = text;
     }
-    body.append(row);
   }
-  $('months').tBodies[0].replaceWith(body);
+}
+
+// `months` as the statistics give them: rows of {month: 'YYYY-MM', all, morning, evening}, in
+// time order. A zoom changes the months at the ends of the period and keeps those between, so
+// the rows of months still shown stay, and only what changed is laid out again.
+export function showMonths(months) {
+  const body = $('months').tBodies[0];
+  const shown = new Set(months.map(({month}) => month));
+  for (const row of [...body.rows]) {
+    if (!shown.has(row.dataset.month)) {
+      row.remove();
+    }
+  }
+  let next = body.firstElementChild;
+  for (const month of months) {
+    let row = next;
+    if (row?.dataset.month === month.month) {
+      next = row.nextElementSibling;
+    } else {
+      row = monthRow();
+      row.dataset.month = month.month;
+      body.insertBefore(row, next);
+    }
+    fillMonthRow(row, month);
+  }
   $('month-section').hidden = months.length === 0;
 }
