@@ -237,6 +237,7 @@ describe('the list of readings', () => {
 // The text of a PDF's pages from `first` to `last`.
 function pdfText(path, first, last) {
   const text = spawnSync('pdftotext', ['-layout', '-f', first, '-l', last, path, '-'], {encoding: 'utf8'});
+  assert.ifError(text.error && new Error(`pdftotext: ${text.error.message} (poppler-utils: scripts/install-deps)`));
   assert.equal(text.status, 0, text.stderr);
   return text.stdout;
 }
