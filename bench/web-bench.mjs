@@ -1,10 +1,12 @@
 // The page on a large database in headless Chromium: the time from choosing the file to the
 // result shown (and its chart drawn, when it has readings), the longest the page's own thread was
-// busy from the choice until a second after (how long the page could not answer a click), and
-// how much the page then shows: the lines of messages in view and the page's height; then, when
-// the file has readings, the time a zoom takes, from asking for some dates (the date fields, or
-// "All dates") to the next frame painted with the summary and the chart redrawn, and to the one
-// with the month table, which follows on its own. Prints one line per run and the medians.
+// busy from the choice until a second after (how long the page could not answer a click: the
+// longest frame Chromium reports (its tasks, style, layout and paint), and the longest gap between ticks of a 10 ms timer, which also
+// spans tasks that follow each other at once), and how much the page then shows: the lines of
+// messages in view and the page's height; then, when the file has readings, the time a zoom
+// takes, from asking for some dates (the date fields, or "All dates") to the next frame painted
+// with the summary and the chart redrawn, and to the one with the month table, which follows on
+// its own. Prints one line per run and the medians.
 //
 //   node bench/web-bench.mjs DATABASE [RUNS]     (bench/run-web-bench makes the databases)
 import {basename, resolve} from 'node:path';
@@ -55,6 +57,7 @@ function zoom(page, from, to) {
 const browser = await startBrowser();
 const times = [];
 const pauses = [];
+const tasks = [];
 const zooms = new Map(kZooms.map(([name]) => [name, []]));
 const zoomsWithMonths = new Map(kZooms.map(([name]) => [name, []]));
 try {
@@ -63,8 +66,17 @@ try {
     // Watches the page from outside: when the file is taken, when the result is shown, and the
     // longest gap between two ticks of a 10 ms timer on the page's thread.
     await page.evaluate((watchAfter) => {
-      const watch = {chosen: 0, done: 0, longestPause: 0, finished: false};
+      const watch = {chosen: 0, done: 0, longestPause: 0, longestTask: 0, finished: false};
       window.benchWatch = watch;
+      // Chromium's own account of each frame that held the thread for more than 50 ms: its
+      // tasks, and the style, layout and paint that followed.
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+          if (watch.chosen && entry.startTime >= watch.chosen) {
+            watch.longestTask = Math.max(watch.longestTask, entry.duration);
+          }
+        }
+      }).observe({type: 'long-animation-frame'});
       const isDone = () => {
         const figure = document.getElementById('chart-figure');
         return !document.getElementById('result').hidden &&
@@ -110,8 +122,9 @@ try {
     const ms = watch.done - watch.chosen;
     times.push(ms);
     pauses.push(watch.longestPause);
+    tasks.push(watch.longestTask);
     console.log(`run ${run}: ${seen.count} readings, chosen to shown ${ms.toFixed(0)} ms, ` +
-        `longest pause of the page's thread ${watch.longestPause.toFixed(0)} ms, ` +
+        `longest frame ${watch.longestTask.toFixed(0)} ms, longest timer gap ${watch.longestPause.toFixed(0)} ms, ` +
         `${seen.lines} lines of messages in view, page ${seen.height} px high, Save at ${seen.saveAt} px`);
     if (seen.count !== '0') {
       const zoomed = [];
@@ -130,7 +143,7 @@ try {
 }
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)].toFixed(0);
 console.log(`${basename(database)}, median of ${runs}: chosen to shown ${median(times)} ms, ` +
-    `longest pause ${median(pauses)} ms`);
+    `longest frame ${median(tasks)} ms, longest timer gap ${median(pauses)} ms`);
 if (zooms.get('all dates').length > 0) {
   console.log('  zoom to ' + [...zooms].map(([name, values]) =>
     `${name} ${median(values)} ms (${median(zoomsWithMonths.get(name))} ms)`).join(', '));

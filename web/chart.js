@@ -21,7 +21,7 @@ let options = null;  // what drawChart was given
 let printing = false;
 let targets = {systolic: null, diastolic: null};
 let colours = null;  // what palette() gave, read at every drawing
-let pending = 0;  // the chart waiting to be drawn
+let drawing = 0;  // the number of the chart to draw: a newer one drops any still waiting
 
 // The colours of the chart: the page's, or the light ones for paper.
 function palette() {
@@ -178,10 +178,10 @@ function build(series) {
   canvas.setAttribute('aria-label', $('chart').dataset.label ?? 'Chart of the readings');
 }
 
-// Draws the chart of `result` in a task of its own: with a million readings drawing takes the
-// longest of all the page does, and the page answers between the two. `onPeriod(from, to)` hears
-// of each period shown (all dates at first), `trendOf(from, to)` gives the means to draw over the
-// readings.
+// Draws the chart of `result` once the rest of the result is on screen, in a task of its own: with
+// a million readings drawing takes the longest of all the page does, and apart neither holds the
+// page as long as both together. `onPeriod(from, to)` hears of each period shown (all dates at
+// first), `trendOf(from, to)` gives the means to draw over the readings.
 export function drawChart(result, {onPeriod, trendOf}) {
   if (chart) {
     chart.destroy();
@@ -192,13 +192,17 @@ export function drawChart(result, {onPeriod, trendOf}) {
   const figure = $('chart-figure');
   figure.hidden = result.count === 0;
   figure.dataset.state = 'drawing';
-  clearTimeout(pending);
+  const mine = ++drawing;
   if (result.count === 0) {
     return;
   }
   $('zoom-from').value = isoDay(result.first);
   $('zoom-to').value = isoDay(result.last);
-  pending = setTimeout(() => build(result.series));
+  requestAnimationFrame(() => setTimeout(() => {
+    if (mine === drawing) {
+      build(result.series);
+    }
+  }));
 }
 
 // The chart's text alternative, for those who cannot see it.

@@ -1,5 +1,6 @@
 // The page's thread: takes a database (chosen or dropped), hands it to a worker that runs the
 // exporter, and shows what came back. It only shows; the export itself is the command's code.
+
 // First: it replaces a language tag Intl rejects before the chart library reads it.
 import {day} from './clock-time.js';
 import {drawChart, fitChart, setTargets, showPulse, zoomTo, zoomToAll} from './chart.js';

@@ -100,7 +100,8 @@ export function describeOutcome(status, count, groups) {
     return ['The file could not be opened, so nothing was exported.'];
   }
   if (kinds.has('header-cut')) {
-    return ['The file is too short to be a database, so nothing was exported.'];
+    return ['The file is too short to be a database, so nothing was exported.',
+      'Choose the log\'s own .pdb file, or another copy of it.'];
   }
   const damaged = groups.some((group) => group.kind !== 'before-1970' && group.kind !== 'output-failed');
   if (status === 0 && groups.length === 0) {
@@ -129,6 +130,10 @@ export function describeOutcome(status, count, groups) {
   }
   if (kinds.has('output-failed')) {
     sentences.push('The readings could not all be passed on to the page: the saved file would be incomplete.');
+  }
+  // What a person can do about damage: nothing in this file brings the lost readings back.
+  if (groups.some((group) => group.missing && group.kind !== 'before-1970' && group.kind !== 'output-failed')) {
+    sentences.push('Another copy of the database, from the handheld or a backup, may hold them.');
   }
   return sentences;
 }

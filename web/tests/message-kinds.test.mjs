@@ -77,20 +77,22 @@ describe('the outcome in plain words', () => {
     [0, 0, [], 'The database holds no readings, so there is nothing to save.'],
     [3, 12345, [headline, pastEnd(1), headline, pastEnd(2)],
       'The file is damaged. 12,345 readings were exported. 2 readings were left out because they lie ' +
-          'past the end of the file. Any readings the database holds beyond that point were not read.'],
+          'past the end of the file. Any readings the database holds beyond that point were not read.' +
+          ' Another copy of the database, from the handheld or a backup, may hold them.'],
     [3, 494, [headline, pastEnd(1), early, early],
       'The file is damaged. 494 readings were exported. 1 reading was left out because it lies past ' +
           'the end of the file, and 2 because they are dated before 1970. Any readings the database ' +
-          'holds beyond that point were not read.'],
+          'holds beyond that point were not read. Another copy of the database, from the handheld or a backup, may hold them.'],
     [4, 1, [early],
       'Not every reading could be exported. 1 reading was exported. 1 reading was left out because ' +
           'it is dated before 1970. Any readings the database holds beyond that point were not read.'],
     [3, 3, [headline, 'the record lists form a loop: the list at offset 96 leads back to the list at offset 72\n'],
       'The file is damaged. 3 readings were exported. None is missing: every list of readings was read once.'],
     [3, 0, [headline, 'file ends early: the database header at offset 0 needs 72 bytes, only 0 are there\n'],
-      'The file is too short to be a database, so nothing was exported.'],
+      'The file is too short to be a database, so nothing was exported. Choose the log\'s own .pdb file, or another copy of it.'],
     [3, 0, [headline, 'file ends early: the record list header at offset 72 needs 6 bytes, only 0 are there\n'],
-      'The file is damaged. No reading was exported. Any readings the database holds beyond that point were not read.'],
+      'The file is damaged. No reading was exported. Any readings the database holds beyond that point were not read.' +
+          ' Another copy of the database, from the handheld or a backup, may hold them.'],
     [2, 0, ['Error opening file: log.pdb\n', 'system error:: Permission denied\n'],
       'The file could not be opened, so nothing was exported.'],
   ];

@@ -28,6 +28,9 @@ function runCommand(folder, name, {mergeStreams = false} = {}) {
 
 const isReadingLine = (line) => /^[0-9]/.test(line);
 
+// What the outcome tells a person to do when readings are lost to damage.
+const copyAdvice = ' Another copy of the database, from the handheld or a backup, may hold them.';
+
 // What the command prints on `name` in `folder`: the reading lines, and the other lines of both
 // streams in the order it wrote them.
 function commandResult(folder, name) {
@@ -89,7 +92,7 @@ describe('damaged and foreign files', () => {
   const cases = [
     {name: 'cut-short.pdb', bytes: sample.subarray(0, 300),
       outcome: 'The file is damaged. No reading was exported. 27 readings were left out because they lie past ' +
-          'the end of the file. Any readings the database holds beyond that point were not read.',
+          'the end of the file. Any readings the database holds beyond that point were not read.' + copyAdvice,
       groups: ['27 readings lie past the end of the file', 'The file ends inside a list of readings']},
     {name: 'loop.pdb', bytes: loop,
       outcome: 'The file is damaged. 1 reading was exported. None is missing: every list of readings was read once.',
@@ -102,13 +105,13 @@ describe('damaged and foreign files', () => {
     {name: 'before-1970-cut.pdb', bytes: palmDatabase([[1965, 4, 1, 9, 30], [2003, 6, 1, 8, 0], [2003, 6, 2, 8, 0]]).subarray(0, -6),
       outcome: 'The file is damaged. 1 reading was exported. 1 reading was left out because it lies past the end ' +
           'of the file, and 1 because it is dated before 1970. Any readings the database holds beyond that point ' +
-          'were not read.',
+          'were not read.' + copyAdvice,
       groups: ['1 reading is dated before 1970, which the export cannot convert', '1 reading lies past the end of the file']},
     {name: 'empty.pdb', bytes: Buffer.alloc(0),
-      outcome: 'The file is too short to be a database, so nothing was exported.',
+      outcome: 'The file is too short to be a database, so nothing was exported. Choose the log\'s own .pdb file, or another copy of it.',
       groups: ['The file is too short to be a database: it has 0 bytes, and the header of a database alone has 72']},
     {name: 'notes.txt', bytes: Buffer.from('Blood pressure, morning and evening\n120/80 72\n'),
-      outcome: 'The file is too short to be a database, so nothing was exported.',
+      outcome: 'The file is too short to be a database, so nothing was exported. Choose the log\'s own .pdb file, or another copy of it.',
       groups: ['The file is too short to be a database: it has 46 bytes, and the header of a database alone has 72']},
   ];
   for (const c of cases) {
@@ -166,7 +169,7 @@ test('thousands of messages: counted by kind in a few lines, below the result, S
   const view = await shown(page);
   assert.equal(view.outcome, 'The file is damaged. 1,500 readings were exported. 1,000 readings were left out ' +
       'because they lie past the end of the file, and 500 because they are dated before 1970. Any readings ' +
-      'the database holds beyond that point were not read.');
+      'the database holds beyond that point were not read.' + copyAdvice);
   assert.deepEqual(view.groups.sort(), ['1,000 readings lie past the end of the file',
     '500 readings are dated before 1970, which the export cannot convert']);
   assert.equal(view.messages, expected.messages);
