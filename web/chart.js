@@ -176,6 +176,17 @@ function build(series) {
   const canvas = chart.root.querySelector('canvas');
   canvas.setAttribute('role', 'img');
   canvas.setAttribute('aria-label', $('chart').dataset.label ?? 'Chart of the readings');
+  if (series[0][0] === series[0][series[0].length - 1]) {
+    zoomToAll();
+  }
+}
+
+// All the readings' dates; a day around them when they share one time, not the years uPlot
+// would give them.
+function wholeRange(times) {
+  const first = times[0];
+  const last = times[times.length - 1];
+  return first === last ? {min: first - 43200, max: last + 43200} : {min: first, max: last};
 }
 
 // Draws the chart of `result` once the rest of the result is on screen, in a task of its own: with
@@ -220,8 +231,8 @@ export function zoomTo(from, to) {
 
 export function zoomToAll() {
   if (shown) {
-    const times = shown[0];
-    zoomTo(times[0], times[times.length - 1]);
+    const {min, max} = wholeRange(shown[0]);
+    zoomTo(min, max);
   }
 }
 

@@ -4,8 +4,9 @@
 // the block tallies of the statistics, whatever the number of readings.
 import {describeChart} from './chart.js';
 import {day, moment} from './clock-time.js';
-import {periodForPrint} from './report.js';
+import {readings} from './message-kinds.js';
 import {showReadings} from './readings-table.js';
+import {periodForPrint} from './report.js';
 import {ReadingStatistics} from './statistics.js';
 import {showMonths, showSummary} from './summary-tables.js';
 
@@ -39,8 +40,7 @@ export function showPeriod(from, to) {
   const {start, end} = statistics.period(from, to);
   const count = end - start;
   $('period-range').textContent = count === 0 ? 'No readings in the dates shown.' :
-      `${moment(from)} to ${moment(to)}: ${count.toLocaleString('en-US')} ` +
-          `reading${count === 1 ? '' : 's'}.`;
+      `${moment(from)} to ${moment(to)}: ${readings(count)}.`;
   $('first-day').textContent = count === 0 ? 'none' : day(series[0][start]);
   showPeriodSummary();
   // The month table of a period of decades has hundreds of rows, longer to lay out than all the
@@ -55,7 +55,7 @@ export function showPeriod(from, to) {
   $('trend-unit').textContent = `the mean of each ${unit}`;
   const {all} = statistics.summary(from, to);
   describeChart(count === 0 ? 'Chart with no readings in the dates shown' :
-      `Chart of ${count.toLocaleString('en-US')} readings from ${moment(from)} to ${moment(to)}: ` +
+      `Chart of ${readings(count)} from ${moment(from)} to ${moment(to)}: ` +
           `mean systolic ${all.systolic}, mean diastolic ${all.diastolic} mmHg, mean pulse ` +
           `${all.pulse} per minute; the bold lines are the mean of each ${unit}.`);
 }

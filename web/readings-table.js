@@ -31,6 +31,7 @@ function showPage() {
   const total = count().toLocaleString('en-US');
   const order = newestFirst() ? 'newest first' : 'oldest first';
   $('readings-caption').textContent = count() === 0 ? 'No readings in the dates shown' :
+      count() === 1 ? 'The one reading of the dates shown' :
       last - first === count() ? `All ${total} readings of the dates shown, ${order}` :
       `Readings ${(first + 1).toLocaleString('en-US')} to ${last.toLocaleString('en-US')} ` +
           `of ${total}, ${order}`;

@@ -2,6 +2,7 @@
 // (by default only when there are at most a few pages of them: nobody prints 65,535 readings by
 // accident), and the chart redrawn for paper while the page is printed.
 import {printChart} from './chart.js';
+import {readings} from './message-kinds.js';
 import {listForPrint} from './readings-table.js';
 
 const $ = (id) => document.getElementById(id);
@@ -11,8 +12,7 @@ const kPrintedReadingsByDefault = 500;
 // A new period of `count` readings: the choice to print them starts again from its default.
 export function periodForPrint(count) {
   $('print-readings-choice').checked = count > 0 && count <= kPrintedReadingsByDefault;
-  $('print-readings-count').textContent =
-      `${count.toLocaleString('en-US')} reading${count === 1 ? '' : 's'}`;
+  $('print-readings-count').textContent = readings(count);
   listForPrint($('print-readings-choice').checked);
 }
 

@@ -208,6 +208,22 @@ describe('a log of three years', () => {
   });
 });
 
+test('a single reading is shown with a day around it', async () => {
+  writeFileSync(join(folder, 'one.pdb'), palmDatabase([[2003, 5, 17, 7, 5, 130, 85, 70]]));
+  const {page} = await openPage(browser);
+  await choose(page, join(folder, 'one.pdb'));
+  await waitForResult(page, 'one.pdb');
+  await summaryCounts(page, 1);
+  const texts = () => page.evaluate(() => ['period-range', 'readings-caption'].map((id) => document.getElementById(id).textContent));
+  const expected = ['5/16/2003 19:05 to 5/17/2003 19:05: 1 reading.', 'The one reading of the dates shown'];
+  assert.deepEqual(await texts(), expected);
+  await page.click('#zoom-all');
+  assert.deepEqual(await texts(), expected);
+  assert.deepEqual(await summaryShown(page), {
+    all: '1 130 85 70 130 130 85 85', morning: '1 130 85 70 130 130 85 85', evening: '0 – – – – – – –'});
+  await page.close();
+});
+
 describe('the list of readings', () => {
   test('goes a page of 100 at a time through a period of 250', async () => {
     const days = Array.from({length: 250}, (_, i) => {
