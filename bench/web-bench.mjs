@@ -3,7 +3,10 @@
 // busy from the choice until a second after (how long the page could not answer a click: the
 // longest frame Chromium reports (its tasks, style, layout and paint), and the longest gap between ticks of a 10 ms timer, which also
 // spans tasks that follow each other at once), and how much the page then shows: the lines of
-// messages in view and the page's height. Prints one line per run and the medians.
+// messages in view and the page's height; then, when the file has readings, the time a zoom
+// takes, from asking for some dates (the date fields, or "All dates") to the next frame painted
+// with the summary and the chart redrawn, and to the one with the month table, which follows on
+// its own. Prints one line per run and the medians.
 //
 //   node bench/web-bench.mjs DATABASE [RUNS]     (bench/run-web-bench makes the databases)
 import {basename, resolve} from 'node:path';
@@ -14,10 +17,49 @@ const database = resolve(process.argv[2] ?? 'build-bench/data/chain1m.pdb');
 const runs = Number(process.argv[3] ?? 3);
 const kWatchAfter = 1000;  // ms of watching after the result is shown: its layout comes later
 
+// Periods of chain1m (readings from 1998 to early 2038) to zoom to: [name, from, to]; no dates
+// means the "All dates" button.
+const kZooms = [
+  ['a month', '2010-03-01', '2010-03-31'],
+  ['a year', '2010-01-01', '2010-12-31'],
+  ['thirty years', '2000-01-01', '2029-12-31'],
+  ['all dates'],
+];
+
+// Asks the page for the dates and returns the milliseconds until the frame after the work (a
+// timer set in the first animation frame after it runs once that frame is painted), and until
+// the frame after the month table (where the page has one).
+function zoom(page, from, to) {
+  return page.evaluate((from, to) => new Promise((done) => {
+    const start = performance.now();
+    const afterFrame = (then) => requestAnimationFrame(() => setTimeout(() => then(performance.now() - start), 0));
+    const months = document.getElementById('months');
+    if (from) {
+      document.getElementById('zoom-from').value = from;
+      document.getElementById('zoom-to').value = to;
+      document.getElementById('zoom').requestSubmit();
+    } else {
+      document.getElementById('zoom-all').click();
+    }
+    afterFrame((shown) => {
+      const waitForMonths = () => {
+        if (!months || months.dataset.state === 'shown') {
+          afterFrame((withMonths) => done({shown, withMonths}));
+        } else {
+          setTimeout(waitForMonths, 0);
+        }
+      };
+      waitForMonths();
+    });
+  }), from, to);
+}
+
 const browser = await startBrowser();
 const times = [];
 const pauses = [];
 const tasks = [];
+const zooms = new Map(kZooms.map(([name]) => [name, []]));
+const zoomsWithMonths = new Map(kZooms.map(([name]) => [name, []]));
 try {
   for (let run = 1; run <= runs; ++run) {
     const {page} = await openPage(browser);
@@ -84,6 +126,16 @@ try {
     console.log(`run ${run}: ${seen.count} readings, chosen to shown ${ms.toFixed(0)} ms, ` +
         `longest frame ${watch.longestTask.toFixed(0)} ms, longest timer gap ${watch.longestPause.toFixed(0)} ms, ` +
         `${seen.lines} lines of messages in view, page ${seen.height} px high, Save at ${seen.saveAt} px`);
+    if (seen.count !== '0') {
+      const zoomed = [];
+      for (const [name, from, to] of kZooms) {
+        const {shown, withMonths} = await zoom(page, from, to);
+        zooms.get(name).push(shown);
+        zoomsWithMonths.get(name).push(withMonths);
+        zoomed.push(`${name} ${shown.toFixed(0)} ms (${withMonths.toFixed(0)} ms)`);
+      }
+      console.log(`  zoom to ${zoomed.join(', ')}; in brackets, with the month table`);
+    }
     await page.close();
   }
 } finally {
@@ -92,3 +144,7 @@ try {
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)].toFixed(0);
 console.log(`${basename(database)}, median of ${runs}: chosen to shown ${median(times)} ms, ` +
     `longest frame ${median(tasks)} ms, longest timer gap ${median(pauses)} ms`);
+if (zooms.get('all dates').length > 0) {
+  console.log('  zoom to ' + [...zooms].map(([name, values]) =>
+    `${name} ${median(values)} ms (${median(zoomsWithMonths.get(name))} ms)`).join(', '));
+}

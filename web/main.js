@@ -3,11 +3,14 @@
 
 // First: it replaces a language tag Intl rejects before the chart library reads it.
 import {day} from './clock-time.js';
-import {drawChart, fitChart, zoomTo, zoomToAll} from './chart.js';
+import {drawChart, fitChart, setTargets, showPulse, zoomTo, zoomToAll} from './chart.js';
 import {fileWarning} from './file-kind.js';
 import {showMessages} from './messages.js';
-import {showTable} from './readings-table.js';
+import {showDueMonths, showPeriod, showPeriodSummary, takeReadings, trendOf} from './period.js';
+import {changeOrder, turnPage} from './readings-table.js';
+import {setUpReport} from './report.js';
 import {saveFile} from './save-file.js';
+import {kSpreadsheetName} from './spreadsheet.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -34,6 +37,7 @@ async function takeFile(file) {
   }
   say(`Reading ${file.name}…`);
   $('save').disabled = true;
+  $('save-spreadsheet').disabled = true;
   // The file is read here and its bytes handed over: some engines (WebKit) cannot read a File
   // inside a worker made from a blob when the page is opened from the file system.
   let bytes;
@@ -78,16 +82,22 @@ function show(name, result) {
       result.count > 0 ? `${day(result.first)} to ${day(result.last)}` : 'none';
   const outcome = showMessages(result);
   $('save').disabled = result.count === 0;
+  $('save-spreadsheet').disabled = result.count === 0;
   $('save-note').textContent = result.count === 0 ? 'Nothing to save: the file gave no readings.' : '';
-  showTable(result);
-  drawChart(result);
+  takeReadings(result.series);
+  drawChart(result, {onPeriod: showPeriod, trendOf});
+  if (result.count === 0) {
+    showPeriod(0, -1);
+  }
   say(`${name}: ${outcome}`);
 }
 
 $('zoom').addEventListener('submit', (event) => {
   event.preventDefault();
+  // From the first day's 0:00 to the last second of the last day; the fields' values are dates
+  // at 0:00 UTC, as the clock times are kept.
   const from = $('zoom-from').valueAsNumber / 1000;
-  const to = $('zoom-to').valueAsNumber / 1000 + 24 * 3600;
+  const to = $('zoom-to').valueAsNumber / 1000 + 24 * 3600 - 1;
   if (Number.isFinite(from) && Number.isFinite(to) && from < to) {
     zoomTo(from, to);
   }
@@ -99,6 +109,41 @@ $('save').addEventListener('click', () => {
     saveFile(csv, 'readings.csv');
   }
 });
+
+// The same lines for a spreadsheet, made when asked for, by a worker of their own: a million
+// lines take a good part of a second.
+$('save-spreadsheet').addEventListener('click', async () => {
+  if (!csv) {
+    return;
+  }
+  const lines = await csv.arrayBuffer();
+  const maker = new Worker(workerUrl);
+  maker.onmessage = (event) => {
+    maker.terminate();
+    if (event.data.failure) {
+      say(`${kSpreadsheetName} could not be made: ${event.data.failure}`);
+      return;
+    }
+    saveFile(event.data.spreadsheet, kSpreadsheetName);
+  };
+  maker.onerror = (event) => {
+    say(`${kSpreadsheetName} could not be made: ${event.message}`);
+  };
+  maker.postMessage({spreadsheetOf: lines}, [lines]);
+});
+
+$('skip-first-day').addEventListener('change', showPeriodSummary);
+$('show-pulse').addEventListener('change', (event) => showPulse(event.target.checked));
+for (const id of ['target-systolic', 'target-diastolic']) {
+  $(id).addEventListener('input', () => {
+    const value = (field) => (Number.isFinite($(field).valueAsNumber) ? $(field).valueAsNumber : null);
+    setTargets({systolic: value('target-systolic'), diastolic: value('target-diastolic')});
+  });
+}
+$('reading-order').addEventListener('change', changeOrder);
+$('page-previous').addEventListener('click', () => turnPage(-1));
+$('page-next').addEventListener('click', () => turnPage(1));
+setUpReport({beforePrint: showDueMonths});
 
 $('database').addEventListener('change', (event) => takeFile(event.target.files[0]));
 

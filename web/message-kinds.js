@@ -60,7 +60,7 @@ export function groupMessages(lines) {
 }
 
 const number = (n) => n.toLocaleString('en-US');
-const readings = (n) => `${number(n)} ${n === 1 ? 'reading' : 'readings'}`;
+export const readings = (n) => `${number(n)} ${n === 1 ? 'reading' : 'readings'}`;
 
 // One group in a line of plain words.
 export function describeGroup({kind, count, detail}) {

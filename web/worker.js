@@ -6,11 +6,12 @@
 // page's thread (some engines cannot read a File in a worker made from a blob); the worker
 // answers with what the command would have printed, split into the reading lines (the CSV) and
 // the messages (whole, and grouped by kind), plus the readings as numbers for the chart and what
-// the file's header says.
+// the file's header says. Posted {spreadsheetOf} (the bytes of the reading lines), it answers with
+// readings-spreadsheet.csv.
 /* global createExporter, exporterWasmBase64 */
 import {groupMessages} from './message-kinds.js';
+import {spreadsheetBytes} from './spreadsheet.js';
 
-const kTableRows = 200;
 // The messages' text goes to the page in pieces of this many lines, so that the page lays out
 // only the pieces in view.
 const kLinesPerPiece = 500;
@@ -121,7 +122,6 @@ class Readings {
     this.count = 0;
     this.capacity = 1024;
     this.allocate(this.capacity);
-    this.firstLines = [];
   }
 
   allocate(capacity) {
@@ -160,9 +160,6 @@ class Readings {
     this.systolic[i] = systolic;
     this.diastolic[i] = diastolic;
     this.pulse[i] = pulse;
-    if (this.firstLines.length < kTableRows) {
-      this.firstLines.push(new TextDecoder().decode(bytes.subarray(start, end)).trimEnd());
-    }
   }
 
   // The series in time order (readings are stored in any order), as the chart takes them.
@@ -284,7 +281,6 @@ async function exportFile(name, bytes) {
     count: n,
     first: n > 0 ? series[0][0] : null,
     last: n > 0 ? series[0][n - 1] : null,
-    firstLines: readings.firstLines,
     messages: messageText,
     messageLines: messages.length,
     messagesFile: new Blob(messageText, {type: 'text/plain'}),
@@ -296,6 +292,11 @@ async function exportFile(name, bytes) {
 
 self.onmessage = async (event) => {
   try {
+    if (event.data.spreadsheetOf) {
+      const bytes = spreadsheetBytes(new Uint8Array(event.data.spreadsheetOf));
+      self.postMessage({spreadsheet: new Blob([bytes], {type: 'text/csv'})});
+      return;
+    }
     const result = await exportFile(event.data.name, event.data.bytes);
     self.postMessage(result, result.series.map((values) => values.buffer));
   } catch (error) {

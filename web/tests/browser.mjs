@@ -76,6 +76,17 @@ export function resultShown(fileName) {
       (figure.hidden || figure.dataset.state === 'drawn');
 }
 
+// For openPage's beforeLoad: the chart draws its axes and its words on a canvas, and the text it
+// draws there (what a person reads) is kept in window.drawnText.
+export const watchDrawnText = (page) => page.evaluateOnNewDocument(() => {
+  window.drawnText = [];
+  const fillText = CanvasRenderingContext2D.prototype.fillText;
+  CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
+    window.drawnText.push(String(text));
+    return fillText.call(this, text, ...rest);
+  };
+});
+
 // Waits until the export of `name` is shown (and its chart drawn, when it has readings).
 export async function waitForResult(page, name, timeout = 60000) {
   await page.waitForFunction(resultShown, {timeout, polling: 20}, name);

@@ -12,7 +12,8 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {choose, examples, openPage, pageUrl, root, saveCsv, saveFile, shown, startBrowser, waitForResult} from './browser.mjs';
+import {choose, examples, openPage, pageUrl, root, saveCsv, saveFile, shown, startBrowser, waitForResult, watchDrawnText} from './browser.mjs';
+import {palmDatabase} from './palm-database.mjs';
 
 const commandWords = (process.env.VELLORIN_COMMAND ??
     `node ${join(root, 'build-web', 'vellorin-export.js')}`).split(' ');
@@ -42,40 +43,6 @@ function commandResult(folder, name) {
     messages: lines(merged.out).filter((line) => !isReadingLine(line)).join(''),
     readings: lines(run.out).filter(isReadingLine).length,
   };
-}
-
-// A database with one record list: a reading on each of `stamps`, [year, month, day, hour,
-// minute], with the values `values`. Laid out as the Palm format has it: a 72-byte header (a
-// NUL-ended name, attributes at 32, the modification date at 40 in seconds since 1904, type and
-// creator at 60 and 64), the list (next list offset, entry count, 8-byte entries), then the
-// readings (a big-endian count of seconds since 1904, systolic, diastolic, pulse, a spare byte).
-// By default the header is a log's, changed a day after its last reading; `modified` is another
-// modification date, in seconds since 1970.
-function palmDatabase(stamps, {name = 'BP Log', type = 'DATA', creator = 'Vlrn', attributes = 0,
-  values = [120, 80, 72], modified = null} = {}) {
-  const kSecondsFrom1904To1970 = 2082844800;
-  const listAt = 72;
-  const readingsAt = listAt + 6 + 8 * stamps.length;
-  const bytes = Buffer.alloc(readingsAt + 8 * stamps.length);
-  bytes.write(name, 0, 31, 'latin1');
-  bytes.writeUInt16BE(attributes, 32);
-  bytes.write(type, 60, 4, 'latin1');
-  bytes.write(creator, 64, 4, 'latin1');
-  let latest = 0;
-  bytes.writeUInt32BE(0, listAt);
-  bytes.writeUInt16BE(stamps.length, listAt + 4);
-  stamps.forEach(([year, month, dayOfMonth, hour, minute], i) => {
-    const at = readingsAt + 8 * i;
-    bytes.writeUInt32BE(at, listAt + 6 + 8 * i);
-    const seconds = Date.UTC(year, month - 1, dayOfMonth, hour, minute) / 1000;
-    bytes.writeUInt32BE(seconds + kSecondsFrom1904To1970, at);
-    bytes.set(values, at + 4);
-    latest = Math.max(latest, seconds);
-  });
-  if (modified !== null || stamps.length > 0) {
-    bytes.writeUInt32BE((modified ?? latest + 24 * 3600) + kSecondsFrom1904To1970, 40);
-  }
-  return bytes;
 }
 
 let browser;
@@ -381,15 +348,6 @@ describe('the hours daylight-saving changes skip or repeat show their stored clo
   before(() => {
     writeFileSync(join(folder, name), palmDatabase(days.flatMap((date) => times.map((time) => [...date, ...time]))));
   });
-  // The chart draws its axes on a canvas: the text it draws there is what a person reads.
-  const watchDrawnText = (page) => page.evaluateOnNewDocument(() => {
-    window.drawnText = [];
-    const fillText = CanvasRenderingContext2D.prototype.fillText;
-    CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
-      window.drawnText.push(String(text));
-      return fillText.call(this, text, ...rest);
-    };
-  });
   // The labels of the time axis (the other axis has only numbers below 1000, and its title).
   const timeLabels = (page) => page.evaluate(() => window.drawnText.filter((text) => /^\d{4}$|[/:]/.test(text)));
   const redrawn = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
@@ -421,9 +379,8 @@ describe('the hours daylight-saving changes skip or repeat show their stored clo
         });
         await page.click('#zoom button[type="submit"]');
         await redrawn(page);
-        const next = new Date(Date.UTC(year, month - 1, dayOfMonth + 1));
-        assert.equal(await page.$eval('#chart-range', (p) => p.textContent),
-            `Showing ${date} 0:00 to ${next.getUTCMonth() + 1}/${next.getUTCDate()}/${next.getUTCFullYear()} 0:00`);
+        // The day's first minute to its last: a reading at the next midnight is the next day's.
+        assert.equal(await page.$eval('#chart-range', (p) => p.textContent), `Showing ${date} 0:00 to ${date} 23:59`);
         // The hours of the axis: from midnight, one step apart, the date under the first.
         const dayLabels = await timeLabels(page);
         labels[date] = dayLabels;
@@ -531,7 +488,7 @@ test('the page can be used with the keyboard alone', async () => {
   await tabTo('BUTTON');
   await page.keyboard.press('Enter');
   assert.equal(await page.$eval('#chart-range', (p) => p.textContent),
-      'Showing 3/10/2003 0:00 to 3/16/2003 0:00');
+      'Showing 3/10/2003 0:00 to 3/15/2003 23:59');
   await page.close();
   rmSync(downloads, {recursive: true, force: true});
 });
