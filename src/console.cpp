@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 
-#include "descriptor_io.h"
+#include "platform.h"
 
 void Console::writeHeadline(std::string_view format, std::string_view argument) {
   const std::size_t hole = format.find("%s");
@@ -18,20 +17,18 @@ void Console::writeHeadline(std::string_view format, std::string_view argument) 
   write(format.substr(hole + 2));
 }
 
-void Console::reportSystemError(const char* prefix, int errorNumber) const {
+void Console::reportSystemError(const char* prefix, int errorNumber) {
   std::array<char, 256> line{};
   const int length =
       std::snprintf(line.data(), line.size(), "%s: %s\n", prefix, std::strerror(errorNumber));
   if (length > 0) {
-    // Standard error is the last resort: a failure to write there cannot be reported anywhere.
-    (void)writeAll(err_,
-                   {line.data(), std::min(static_cast<std::size_t>(length), line.size() - 1)});
+    writeError({line.data(), std::min(static_cast<std::size_t>(length), line.size() - 1)});
   }
 }
 
-void Console::writeErrorLine(std::string_view line) const {
-  (void)writeAll(err_, line);
-  (void)writeAll(err_, "\n");
+void Console::writeErrorLine(std::string_view line) {
+  writeError(line);
+  writeError("\n");
 }
 
 bool Console::finish() {
@@ -41,6 +38,12 @@ bool Console::finish() {
     return false;
   }
   return true;
+}
+
+void Console::writeError(std::string_view text) {
+  flushBuffer();
+  // Standard error is the last resort: a failure to write there cannot be reported anywhere.
+  (void)writeAll(err_, text);
 }
 
 void Console::flushBuffer() {

@@ -1,5 +1,6 @@
 #include "database_walk.h"
 
+#include <algorithm>
 #include <array>
 #include <cinttypes>
 #include <cstdio>
@@ -37,11 +38,67 @@ void reportLoop(Console& console, const char* path, std::uint64_t lastList, std:
   reportDamagedFile(console, path, {detail.data(), static_cast<std::size_t>(length)});
 }
 
+// The entries of a list are read this many at a time.
+constexpr std::size_t kBatchEntries = 16;
+
+// Exports the readings of the `entryCount` entries of the list at `listOffset`, in order. Returns
+// the status of the last failure, or kSuccess.
+ExitStatus exportList(InputSource& input, const char* path, std::uint64_t listOffset,
+                      std::uint64_t entryCount, ReadingExporter& exporter, Console& console) {
+  ExitStatus status = ExitStatus::kSuccess;
+  std::array<std::uint8_t, kBatchEntries * RecordEntry::kSize> entryScratch{};
+  std::array<std::uint32_t, kBatchEntries> dataOffsets{};
+  std::array<std::uint8_t, ReadingRecord::kSize> recordScratch{};
+  for (std::uint64_t first = 0; first < entryCount; first += kBatchEntries) {
+    const std::uint64_t at = entryOffset(listOffset, first);
+    const std::size_t batch = std::min<std::size_t>(kBatchEntries, entryCount - first);
+    // A batch's data offsets are taken out before any reading is read, as a view of the entries
+    // lasts only until the next read.
+    const ReadView entries =
+        input.viewAt(at, std::span(entryScratch).first(batch * RecordEntry::kSize));
+    const std::size_t whole = entries.count / RecordEntry::kSize;
+    for (std::size_t i = 0; i < whole; ++i) {
+      dataOffsets[i] = RecordEntry::decode(std::span<const std::uint8_t, RecordEntry::kSize>{
+                                               entries.bytes + i * RecordEntry::kSize,
+                                               RecordEntry::kSize})
+                           .dataOffset;
+    }
+
+    // Each reading is decoded where it lies in the input, nearly always.
+    for (std::size_t i = 0; i < whole; ++i) {
+      const ReadView read = input.viewAt(dataOffsets[i], recordScratch);
+      if (read.error != 0) {
+        reportIncompleteRead(console, path, "reading", dataOffsets[i], read, ReadingRecord::kSize);
+        return ExitStatus::kReadFailed;
+      }
+      if (read.count < ReadingRecord::kBytesUsed) {
+        // One reading is lost, not the list: the entries after it still lead to their readings.
+        reportIncompleteRead(console, path, "reading", dataOffsets[i], read,
+                             ReadingRecord::kBytesUsed);
+        status = ExitStatus::kReadFailed;
+        continue;
+      }
+      if (!exporter.exportReading(read.first<ReadingRecord::kBytesUsed>())) {
+        status = ExitStatus::kStampFailed;
+      }
+    }
+
+    if (whole < batch) {
+      // The entry after the last whole one failed, or the file ends inside it.
+      const ReadResult cut{entries.count - whole * RecordEntry::kSize, entries.error};
+      reportIncompleteRead(console, path, "record entry", at + whole * RecordEntry::kSize, cut,
+                           RecordEntry::kSize);
+      return ExitStatus::kReadFailed;
+    }
+  }
+  return status;
+}
+
 }  // namespace
 
 ExitStatus walkDatabase(InputSource& input, const char* path, Console& console) {
   std::array<std::uint8_t, kDatabaseHeaderSize> header{};
-  if (const ReadResult read = readAt(input, 0, header);
+  if (const ReadView read = input.viewAt(0, header);
       read.error != 0 || read.count < header.size()) {
     reportIncompleteRead(console, path, "database header", 0, read, header.size());
     return ExitStatus::kReadFailed;
@@ -67,41 +124,17 @@ ExitStatus walkDatabase(InputSource& input, const char* path, Console& console) 
       return status;
     }
 
-    std::array<std::uint8_t, RecordListHeader::kSize> listBytes{};
-    if (const ReadResult read = readAt(input, listOffset, listBytes);
-        read.error != 0 || read.count < listBytes.size()) {
-      reportIncompleteRead(console, path, "record list header", listOffset, read, listBytes.size());
+    std::array<std::uint8_t, RecordListHeader::kSize> listScratch{};
+    const ReadView listRead = input.viewAt(listOffset, listScratch);
+    if (listRead.error != 0 || listRead.count < RecordListHeader::kSize) {
+      reportIncompleteRead(console, path, "record list header", listOffset, listRead,
+                           RecordListHeader::kSize);
       return ExitStatus::kReadFailed;
     }
-    const RecordListHeader list = RecordListHeader::decode(listBytes);
+    const RecordListHeader list =
+        RecordListHeader::decode(listRead.first<RecordListHeader::kSize>());
 
-    for (std::uint64_t entryIndex = 0; entryIndex < list.entryCount; ++entryIndex) {
-      const std::uint64_t at = entryOffset(listOffset, entryIndex);
-      std::array<std::uint8_t, RecordEntry::kSize> entryBytes{};
-      if (const ReadResult read = readAt(input, at, entryBytes);
-          read.error != 0 || read.count < entryBytes.size()) {
-        reportIncompleteRead(console, path, "record entry", at, read, entryBytes.size());
-        return ExitStatus::kReadFailed;
-      }
-      const RecordEntry entry = RecordEntry::decode(entryBytes);
-
-      std::array<std::uint8_t, ReadingRecord::kSize> recordBytes{};
-      const ReadResult read = readAt(input, entry.dataOffset, recordBytes);
-      if (read.error != 0) {
-        reportIncompleteRead(console, path, "reading", entry.dataOffset, read, recordBytes.size());
-        return ExitStatus::kReadFailed;
-      }
-      if (read.count < ReadingRecord::kBytesUsed) {
-        // One reading is lost, not the list: the entries after it still lead to their readings.
-        reportIncompleteRead(console, path, "reading", entry.dataOffset, read,
-                             ReadingRecord::kBytesUsed);
-        status = ExitStatus::kReadFailed;
-        continue;
-      }
-      if (!exporter.exportReading(std::span(recordBytes).first<ReadingRecord::kBytesUsed>())) {
-        status = ExitStatus::kStampFailed;
-      }
-    }
+    status = exportList(input, path, listOffset, list.entryCount, exporter, console);
 
     // After any failure the chain is not followed further.
     if (list.nextListOffset == 0 || status != ExitStatus::kSuccess) {

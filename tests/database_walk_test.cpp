@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "fault_input.h"
+#include "memory_input.h"
 #include "pdb_builder.h"
 #include "walk_outcome.h"
 
@@ -315,9 +316,9 @@ class RecordingInput final : public InputSource {
  public:
   RecordingInput(InputSource& inner, std::vector<Operation>& log) : inner_(inner), log_(log) {}
 
-  ReadResult read(std::span<std::uint8_t> buffer) override {
+  ReadView view(std::span<std::uint8_t> scratch) override {
     log_.push_back({FaultInput::Kind::kRead, position_});
-    const ReadResult result = inner_.read(buffer);
+    const ReadView result = inner_.view(scratch);
     position_ += result.count;
     return result;
   }
@@ -331,7 +332,6 @@ class RecordingInput final : public InputSource {
  private:
   InputSource& inner_;
   std::vector<Operation>& log_;
-  std::uint64_t position_ = 0;
 };
 
 // Every read and every move of a walk over two chained lists fails in turn. The walk then prints

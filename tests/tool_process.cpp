@@ -8,7 +8,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "windows_names.h"
+#include "platform.h"
 #else
 #include <fcntl.h>
 #include <sys/wait.h>
