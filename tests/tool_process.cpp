@@ -70,7 +70,7 @@ HANDLE createCapture(const std::filesystem::path& path) {
 // opens as text streams. (A child made with _spawn would take over the modes of our descriptors
 // instead, binary ones included, and so not write the line ends a user gets.)
 int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& workDir,
-                 StdoutTarget target) {
+                 StdoutTarget target, bool errorsWithOutput) {
   if (target == StdoutTarget::kFull) {
     throw std::runtime_error("Windows has no device whose writes fail for want of space");
   }
@@ -90,7 +90,7 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
   }
   const HANDLE out =
       target == StdoutTarget::kClosed ? nullptr : createCapture(workDir / "stdout.txt");
-  const HANDLE err = createCapture(workDir / "stderr.txt");
+  const HANDLE err = errorsWithOutput ? out : createCapture(workDir / "stderr.txt");
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -103,7 +103,9 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
   if (out != nullptr) {
     CloseHandle(out);
   }
-  CloseHandle(err);
+  if (err != out) {
+    CloseHandle(err);
+  }
   if (!started) {
     throw std::runtime_error("CreateProcess failed with error " + std::to_string(startError));
   }
@@ -176,9 +178,11 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
       dup2(stdinPipe, 0);
       close(stdinPipe);
     }
-    const int errFile = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(errFile, 2);
-    close(errFile);
+    if (!setup.errorsWithOutput) {
+      const int errFile = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(errFile, 2);
+      close(errFile);
+    }
     if (setup.target == StdoutTarget::kClosed) {
       close(1);
     } else if (setup.target == StdoutTarget::kSlowReader) {
@@ -191,6 +195,9 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
                               : open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(outFile, 1);
       close(outFile);
+    }
+    if (setup.errorsWithOutput) {
+      dup2(1, 2);
     }
     execvp(argv[0], argv.data());
     _exit(127);
@@ -231,12 +238,13 @@ ToolRun runTool(const std::vector<std::string>& arguments, const std::filesystem
   words.insert(words.end(), arguments.begin(), arguments.end());
 
   std::filesystem::remove(workDir / "stdout.txt");
+  std::filesystem::remove(workDir / "stderr.txt");
   ToolRun run;
 #ifdef _WIN32
   if (setup.input != StdinSource::kInherited || setup.target == StdoutTarget::kSlowReader) {
     throw std::runtime_error("this way of starting the tool is for POSIX systems only");
   }
-  run.status = spawnAndWait(words, workDir, setup.target);
+  run.status = spawnAndWait(words, workDir, setup.target, setup.errorsWithOutput);
 #else
   run.status = spawnAndWait(words, workDir, setup);
 #endif

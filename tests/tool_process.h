@@ -25,6 +25,9 @@ struct ToolSetup {
   StdinSource input = StdinSource::kInherited;
   std::filesystem::path stdinFile;
   std::vector<std::string> wrapper;  // words that start the tool's command, such as strace's
+  // Standard error into the same file as standard output (2>&1), which then holds both; only
+  // with StdoutTarget::kCapture.
+  bool errorsWithOutput = false;
 };
 
 struct ToolRun {
