@@ -1,8 +1,8 @@
 #include "console.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
+#include <charconv>
+#include <system_error>
 
 #include "platform.h"
 
@@ -17,13 +17,25 @@ void Console::writeHeadline(std::string_view format, std::string_view argument) 
   write(format.substr(hole + 2));
 }
 
-void Console::reportSystemError(const char* prefix, int errorNumber) {
-  std::array<char, 256> line{};
-  const int length =
-      std::snprintf(line.data(), line.size(), "%s: %s\n", prefix, std::strerror(errorNumber));
-  if (length > 0) {
-    writeError({line.data(), std::min(static_cast<std::size_t>(length), line.size() - 1)});
+ErrorLine& ErrorLine::add(std::string_view text) {
+  const std::size_t take = std::min(text.size(), kRoom - used_);
+  std::memcpy(text_.data() + used_, text.data(), take);
+  used_ += take;
+  return *this;
+}
+
+ErrorLine& ErrorLine::add(std::uint64_t number) {
+  const std::to_chars_result end =
+      std::to_chars(text_.data() + used_, text_.data() + kRoom, number);
+  if (end.ec == std::errc{}) {
+    used_ = static_cast<std::size_t>(end.ptr - text_.data());
   }
+  return *this;
+}
+
+void Console::reportSystemError(const char* prefix, int errorNumber) {
+  ErrorLine line;
+  writeError(line.add(prefix).add(": ").add(std::strerror(errorNumber)).finish());
 }
 
 void Console::writeErrorLine(std::string_view line) {

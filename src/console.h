@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -11,6 +12,24 @@ inline constexpr int kStandardError = 2;
 
 // The bytes of standard output a run gathers before it writes them, when it can map that much.
 using OutputBuffer = std::array<char, std::size_t{128} * 1024>;
+
+// A line for standard error, put together from pieces in fixed storage; what does not fit is cut
+// off. No printf: its own frames would need more stack than the whole tool.
+class ErrorLine {
+ public:
+  ErrorLine& add(std::string_view text);
+  ErrorLine& add(std::uint64_t number);
+  // The line so far, ended by a newline.
+  std::string_view finish() {
+    text_[used_] = '\n';  // the last byte is kept for it
+    return {text_.data(), used_ + 1};
+  }
+
+ private:
+  static constexpr std::size_t kRoom = 191;  // characters before the newline
+  std::array<char, kRoom + 1> text_{};
+  std::size_t used_ = 0;
+};
 
 // The two standard streams of a run, as file descriptors. Standard output is gathered in a buffer
 // and written a buffer load at a time; standard error is written at once, after what standard
@@ -59,8 +78,11 @@ class Console {
   // The perror form on standard error: the prefix, ": ", the text of `errorNumber`, a newline.
   void reportSystemError(const char* prefix, int errorNumber);
 
-  // One line of the tool's own words on standard error.
+  // One line of the tool's own words on standard error; the newline is added.
   void writeErrorLine(std::string_view line);
+
+  // Writes `text` to standard error, after everything before it on standard output.
+  void writeError(std::string_view text);
 
   // Writes what is buffered. Returns false, after reporting why on standard error, when any
   // output was lost.
@@ -69,8 +91,6 @@ class Console {
  private:
   void flushBuffer();
   void writeThrough(std::string_view text);
-  // Writes `text` to standard error, after everything before it on standard output.
-  void writeError(std::string_view text);
 
   int out_;
   int err_;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cinttypes>
-#include <cstdio>
 
 #include "console.h"
 #include "file_error.h"
@@ -21,21 +19,7 @@ void reportIncompleteRead(Console& console, const char* path, const char* what,
     reportFileError(console, kReadErrorHeadline, path, read.error);
     return;
   }
-  std::array<char, 160> detail{};
-  const int length = std::snprintf(detail.data(), detail.size(),
-                                   "file ends early: the %s at offset %" PRIu64
-                                   " needs %zu bytes, only %zu are there",
-                                   what, offset, needed, read.count);
-  reportDamagedFile(console, path, {detail.data(), static_cast<std::size_t>(length)});
-}
-
-void reportLoop(Console& console, const char* path, std::uint64_t lastList, std::uint64_t target) {
-  std::array<char, 160> detail{};
-  const int length = std::snprintf(detail.data(), detail.size(),
-                                   "the record lists form a loop: the list at offset %" PRIu64
-                                   " leads back to the list at offset %" PRIu64,
-                                   lastList, target);
-  reportDamagedFile(console, path, {detail.data(), static_cast<std::size_t>(length)});
+  reportEarlyEnd(console, path, what, offset, needed, read.count);
 }
 
 // The entries of a list are read this many at a time.
@@ -97,11 +81,14 @@ ExitStatus exportList(InputSource& input, const char* path, std::uint64_t listOf
 }  // namespace
 
 ExitStatus walkDatabase(InputSource& input, const char* path, Console& console) {
-  std::array<std::uint8_t, kDatabaseHeaderSize> header{};
-  if (const ReadView read = input.viewAt(0, header);
-      read.error != 0 || read.count < header.size()) {
-    reportIncompleteRead(console, path, "database header", 0, read, header.size());
-    return ExitStatus::kReadFailed;
+  {
+    // Read whole and examined no further.
+    std::array<std::uint8_t, kDatabaseHeaderSize> header{};
+    if (const ReadView read = input.viewAt(0, header);
+        read.error != 0 || read.count < header.size()) {
+      reportIncompleteRead(console, path, "database header", 0, read, header.size());
+      return ExitStatus::kReadFailed;
+    }
   }
 
   const RecordChain chain = measureRecordChain(input);

@@ -22,6 +22,12 @@
 
 namespace {
 
+// The empty C++ program built as the tool is (empty_program.cpp).
+std::string& emptyProgram() {
+  static std::string path;
+  return path;
+}
+
 // Readings a few hours apart from 1995 on, with values that vary.
 std::vector<Reading> manyReadings(std::size_t count) {
   std::vector<Reading> readings;
@@ -68,6 +74,11 @@ class HostileEnvironment : public ::testing::Test {
     const std::vector<std::vector<Reading>> longList{manyReadings(20000)};
     writeFile(*folder_ / "long.pdb", chainedDatabase(longList).bytes());
     writeFile(*folder_ / "scattered.pdb", scatteredDatabase(3000).bytes());
+    // The sample cut short: readings lost, each with its message.
+    std::ifstream sample(*folder_ / "sample.pdb", std::ios::binary);
+    std::vector<std::uint8_t> cut(300);
+    sample.read(reinterpret_cast<char*>(cut.data()), static_cast<std::streamsize>(cut.size()));
+    writeFile(*folder_ / "cut.pdb", cut);
   }
 
   static void TearDownTestSuite() {
@@ -128,6 +139,48 @@ class HostileEnvironment : public ::testing::Test {
             "trace=" + syscall,
             "-e",
             "inject=" + syscall + ":error=" + error + ":when=" + std::to_string(when)};
+  }
+
+  // Under `option`=N of prlimit, for each N from `from` to `to` in steps of `step` at which the
+  // empty program starts, each database is exported exactly as without a limit, or the tool exits
+  // with a message; it never dies by a signal. The stack's place is not randomised (setarch -R):
+  // otherwise the randomisation takes a different part of a stack limit in each run.
+  static void exportsOrSaysWhyUnderEveryLimit(const std::string& option, std::uint64_t from,
+                                              std::uint64_t to, std::uint64_t step) {
+    const std::vector<std::string> databases{"sample.pdb", "long.pdb", "cut.pdb"};
+    std::vector<ToolRun> intact;
+    for (const std::string& database : databases) {
+      intact.push_back(runTool({database}, *folder_, ToolSetup{}));
+    }
+    std::size_t started = 0;
+    std::size_t exported = 0;
+    for (std::uint64_t limit = from; limit <= to; limit += step) {
+      ToolSetup setup;
+      setup.wrapper = {"setarch", "-R", "prlimit", "--" + option + "=" + std::to_string(limit)};
+      // The empty program gets the tool's command line after its own name and ignores it: both
+      // start with nearly the same arguments and environment.
+      ToolSetup empty = setup;
+      empty.wrapper.push_back(emptyProgram());
+      if (runTool({databases.front()}, *folder_, empty).status != 0) {
+        continue;
+      }
+      ++started;
+      for (std::size_t i = 0; i < databases.size(); ++i) {
+        const ToolRun limited = runTool({databases[i]}, *folder_, setup);
+        SCOPED_TRACE("--" + option + "=" + std::to_string(limit) + " " + databases[i] +
+                     ": status " + std::to_string(limited.status) + ", " + limited.err);
+        EXPECT_LT(limited.status, 128);
+        if (limited.status == intact[i].status && limited.err == intact[i].err) {
+          EXPECT_TRUE(limited.out == intact[i].out);
+          ++exported;
+        } else {
+          EXPECT_NE(limited.status, 0);
+          EXPECT_NE(limited.err, "");
+        }
+      }
+    }
+    EXPECT_GT(started, 0U);
+    EXPECT_GT(exported, 0U);
   }
 
   static std::filesystem::path* folder_;
@@ -277,16 +330,31 @@ TEST_F(HostileEnvironment, UnderAnyAddressSpaceLimitItExportsOrSaysWhyNot) {
   EXPECT_TRUE(exported);
 }
 
+// The kernel maps a program's static data before it runs, and kills it when they exceed the data
+// limit: the tool's static buffers are small, and its large ones are mapped at run time, when the
+// system gives them.
+TEST_F(HostileEnvironment, UnderAnyDataLimitItExportsOrSaysWhyNot) {
+  exportsOrSaysWhyUnderEveryLimit("data", std::uint64_t{16} << 10U, std::uint64_t{2} << 20U,
+                                  std::uint64_t{4} << 10U);
+}
+
+// A stack overflow cannot be turned into a message: no frame of the tool is large.
+TEST_F(HostileEnvironment, UnderAnyStackLimitItExportsOrSaysWhyNot) {
+  exportsOrSaysWhyUnderEveryLimit("stack", std::uint64_t{2} << 10U, std::uint64_t{64} << 10U,
+                                  std::uint64_t{2} << 10U);
+}
+
 #endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (argc != 2) {
-    (void)std::fprintf(stderr, "usage: %s TOOL\n", argv[0]);
+  if (argc != 3) {
+    (void)std::fprintf(stderr, "usage: %s TOOL EMPTY_PROGRAM\n", argv[0]);
     return 2;
   }
   setToolCommand({std::filesystem::absolute(argv[1]).string()});
+  emptyProgram() = std::filesystem::absolute(argv[2]).string();
   return RUN_ALL_TESTS();
 }
