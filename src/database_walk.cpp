@@ -42,10 +42,8 @@ ExitStatus exportList(InputSource& input, const char* path, std::uint64_t listOf
         input.viewAt(at, std::span(entryScratch).first(batch * RecordEntry::kSize));
     const std::size_t whole = entries.count / RecordEntry::kSize;
     for (std::size_t i = 0; i < whole; ++i) {
-      dataOffsets[i] = RecordEntry::decode(std::span<const std::uint8_t, RecordEntry::kSize>{
-                                               entries.bytes + i * RecordEntry::kSize,
-                                               RecordEntry::kSize})
-                           .dataOffset;
+      dataOffsets[i] =
+          RecordEntry::decode(entries.piece<RecordEntry::kSize>(i * RecordEntry::kSize)).dataOffset;
     }
 
     // Each reading is decoded where it lies in the input, nearly always.
@@ -62,7 +60,7 @@ ExitStatus exportList(InputSource& input, const char* path, std::uint64_t listOf
         status = ExitStatus::kReadFailed;
         continue;
       }
-      if (!exporter.exportReading(read.first<ReadingRecord::kBytesUsed>())) {
+      if (!exporter.exportReading(read.piece<ReadingRecord::kBytesUsed>())) {
         status = ExitStatus::kStampFailed;
       }
     }
@@ -119,7 +117,7 @@ ExitStatus walkDatabase(InputSource& input, const char* path, Console& console) 
       return ExitStatus::kReadFailed;
     }
     const RecordListHeader list =
-        RecordListHeader::decode(listRead.first<RecordListHeader::kSize>());
+        RecordListHeader::decode(listRead.piece<RecordListHeader::kSize>());
 
     status = exportList(input, path, listOffset, list.entryCount, exporter, console);
 

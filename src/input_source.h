@@ -12,10 +12,10 @@
 struct ReadView : ReadResult {
   const std::uint8_t* bytes = nullptr;
 
-  // The first `Size` bytes, once at least that many were delivered.
+  // `Size` bytes from byte `at` on, once at least at + Size bytes were delivered.
   template <std::size_t Size>
-  [[nodiscard]] std::span<const std::uint8_t, Size> first() const {
-    return std::span<const std::uint8_t, Size>{bytes, Size};
+  [[nodiscard]] std::span<const std::uint8_t, Size> piece(std::size_t at = 0) const {
+    return std::span<const std::uint8_t, Size>{bytes + at, Size};
   }
 };
 

@@ -31,8 +31,8 @@ ReadResult readFileAt(int descriptor, std::uint64_t offset, std::span<std::uint8
   if (::_lseeki64(descriptor, static_cast<__int64>(offset), SEEK_SET) < 0) {
     return {0, errno};
   }
-  const int got =
-      ::_read(descriptor, into.data(), static_cast<unsigned>(std::min<std::size_t>(into.size(), INT_MAX)));
+  const int got = ::_read(descriptor, into.data(),
+                          static_cast<unsigned>(std::min<std::size_t>(into.size(), INT_MAX)));
   if (got < 0) {
     return {0, errno};
   }

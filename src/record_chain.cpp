@@ -17,7 +17,7 @@ std::optional<std::uint32_t> nextList(InputSource& input, std::uint64_t listOffs
   if (read.error != 0 || read.count < RecordListHeader::kSize) {
     return std::nullopt;
   }
-  return RecordListHeader::decode(header.first<RecordListHeader::kSize>()).nextListOffset;
+  return RecordListHeader::decode(header.piece<RecordListHeader::kSize>()).nextListOffset;
 }
 
 // How many lists stand in the chain before the first one at `target`, looking no further than

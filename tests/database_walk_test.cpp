@@ -334,6 +334,43 @@ class RecordingInput final : public InputSource {
   std::vector<Operation>& log_;
 };
 
+// A loop of lists is measured up front, going over its first lists twice to find where the loop
+// closes. Wherever a read of the first list's header fails, in either pass or in the export, no
+// reading stands before it: the export holds the headline and nothing else.
+TEST(DatabaseWalk, AFailedReadOfTheFirstListWhileALoopIsMeasuredComesBeforeEveryReading) {
+  DatabaseImage image = chained({{kMorning}, {kEvening}, {kNextDay}, {kJune}});
+  constexpr std::uint32_t kListSize = 6 + 8 + 8;
+  image.linkList(kFirstList + 3 * kListSize, kFirstList + kListSize);
+
+  std::vector<Operation> operations;
+  {
+    MemoryInput memory(image.bytes());
+    RecordingInput recorder(memory, operations);
+    ASSERT_EQ(walkCaptured(recorder).status, ExitStatus::kReadFailed);
+  }
+  std::uint64_t reads = 0;
+  std::size_t firstListReads = 0;
+  for (const Operation& operation : operations) {
+    if (operation.kind != FaultInput::Kind::kRead) {
+      continue;
+    }
+    ++reads;
+    if (operation.offset != kFirstList) {
+      continue;
+    }
+    ++firstListReads;
+    SCOPED_TRACE("read " + std::to_string(reads));
+    MemoryInput memory(image.bytes());
+    FaultInput faulty(memory, FaultInput::Kind::kRead, reads, EIO);
+    const WalkOutcome outcome = walkCaptured(faulty);
+    EXPECT_EQ(outcome.status, ExitStatus::kReadFailed);
+    EXPECT_EQ(outcome.out, kHeadline);
+    EXPECT_EQ(outcome.err, std::string("system error:: ") + std::strerror(EIO) + "\n");
+  }
+  // Measuring reads it twice (the first pass, then the second from the start), the export once.
+  EXPECT_GE(firstListReads, 3U);
+}
+
 // Every read and every move of a walk over two chained lists fails in turn. The walk then prints
 // the readings that stand before the failure in the export's order, the headline, the platform's
 // error text, and nothing else.

@@ -257,9 +257,10 @@ TEST_F(ExportCli, MessagesKeepTheirPlaceAmongTheLinesWhenBothStreamsShareAFile) 
   for (std::uint32_t i = 0; i < kEntries; ++i) {
     if (i % 7 == 3) {
       dataOffsets.push_back(kPastTheEnd);
-      expected += "Error reading file: damaged.pdb\n"
-                  "file ends early: the reading at offset 4294967280 needs 7 bytes, only 0 are "
-                  "there\n";
+      expected +=
+          "Error reading file: damaged.pdb\n"
+          "file ends early: the reading at offset 4294967280 needs 7 bytes, only 0 are "
+          "there\n";
     } else {
       dataOffsets.push_back(kFirstReading + 8 * (i % 3));
       expected += lines[i % 3];
