@@ -222,6 +222,27 @@ TEST_F(HostileEnvironment, AFailedReadOfTheDatabaseEndsTheExportWhereItHappened)
   }
 }
 
+// The file's type is learnt right after it was opened; when that fails, the run says so and ends.
+TEST_F(HostileEnvironment, AFailedReadOfTheFileTypeIsReported) {
+  // The fstat calls before the database is opened are the loader's.
+  const std::filesystem::path trace = *folder_ / "trace.txt";
+  (void)run("sample.pdb",
+            {"strace", "-f", "-qq", "-o", trace.string(), "-e", "trace=openat,%fstat"});
+  std::ifstream lines(trace);
+  std::uint64_t before = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("openat(") == std::string::npos) {
+      ++before;
+    } else if (line.find("sample.pdb") != std::string::npos) {
+      break;
+    }
+  }
+  const ToolRun failed = run("sample.pdb", failing("%fstat", "EIO", before + 1));
+  EXPECT_EQ(failed.status, 3);
+  EXPECT_EQ(failed.out, "Error reading file: sample.pdb\n");
+  EXPECT_EQ(failed.err, std::string("system error:: ") + std::strerror(EIO) + "\n");
+}
+
 TEST_F(HostileEnvironment, AFailedWriteOfStandardOutputLeavesAnExactPrefix) {
   const std::string whole = intact("long.pdb");
   ASSERT_GT(whole.size(), std::size_t{3} * 128 * 1024);
@@ -267,6 +288,60 @@ TEST_F(HostileEnvironment, InterruptedAndNotReadyCallsAreRepeated) {
   }
 }
 
+// The wait after a descriptor was not ready goes on when it is interrupted, and when it fails,
+// that is reported as the failure of the read or write that waited.
+TEST_F(HostileEnvironment, InterruptedAndNotReadyWaitsGoOnOrAreReported) {
+  struct Side {
+    const char* database;
+    const char* syscall;
+    int failedStatus;
+    std::string failedErr;
+  };
+  std::vector<Side> sides{
+      {"sample.pdb", "pread64", 3, std::string("system error:: ") + std::strerror(ENOMEM) + "\n"}};
+#ifndef VELLORIN_SANITIZED  // AddressSanitizer makes write calls of its own, and fails with them
+  sides.push_back({"long.pdb", "write", 5,
+                   std::string("Error writing standard output: ") + std::strerror(ENOMEM) + "\n"});
+#endif
+  for (const Side& side : sides) {
+    const std::string whole = intact(side.database);
+    const std::vector<std::uint64_t> calls = callsOnTheDatabase(side.database, side.syscall);
+    ASSERT_GE(calls.size(), 2U);
+    for (const std::uint64_t when : {calls.front(), calls[1]}) {
+      const auto waitFailing = [&](const char* error) {
+        return std::vector<std::string>{
+            "strace",
+            "-f",
+            "--seccomp-bpf",
+            "-qq",
+            "-o",
+            "/dev/null",
+            "-e",
+            std::string("trace=poll,ppoll,") + side.syscall,
+            "-e",
+            std::string("inject=") + side.syscall + ":error=EAGAIN:when=" + std::to_string(when),
+            "-e",
+            std::string("inject=poll,ppoll:error=") + error + ":when=1"};
+      };
+      SCOPED_TRACE(std::string(side.syscall) + " " + std::to_string(when));
+      const ToolRun interrupted = run(side.database, waitFailing("EINTR"));
+      EXPECT_EQ(interrupted.status, 0);
+      EXPECT_EQ(interrupted.err, "");
+      EXPECT_TRUE(interrupted.out == whole) << interrupted.out.size() << " bytes";
+
+      const ToolRun failed = run(side.database, waitFailing("ENOMEM"));
+      EXPECT_EQ(failed.status, side.failedStatus);
+      EXPECT_EQ(failed.err, side.failedErr);
+      const std::string headline = std::string("Error reading file: ") + side.database + "\n";
+      const std::string lines = failed.out.ends_with(headline)
+                                    ? failed.out.substr(0, failed.out.size() - headline.size())
+                                    : failed.out;
+      EXPECT_LT(lines.size(), whole.size());
+      EXPECT_TRUE(whole.starts_with(lines)) << lines.size() << " bytes";
+    }
+  }
+}
+
 TEST_F(HostileEnvironment, ANonBlockingPipeWithASlowReaderGetsTheWholeExport) {
   const std::string whole = intact("long.pdb");
   ToolSetup setup;
@@ -275,6 +350,9 @@ TEST_F(HostileEnvironment, ANonBlockingPipeWithASlowReaderGetsTheWholeExport) {
   EXPECT_EQ(slow.status, 0);
   EXPECT_EQ(slow.err, "");
   EXPECT_TRUE(slow.out == whole) << slow.out.size() << " of " << whole.size() << " bytes";
+  // While the reader stalls, the tool waits without a time limit rather than trying again and
+  // again: a wait that returns at once would spin for the whole stall.
+  EXPECT_LT(slow.cpuSeconds, 0.2 * std::chrono::duration<double>(kReaderStall).count());
 }
 
 // A device never repeats and never ends: no walk over it would finish, so it is refused at once.

@@ -11,6 +11,7 @@
 #include "platform.h"
 #else
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,11 +133,12 @@ int pipeHolding(const std::string& bytes) {
   return ends[0];
 }
 
-// Reads the pipe a little at a time, as a slow consumer does, into `path`, until it ends.
+// Reads the pipe a little at a time, as a slow consumer does, into `path`, until it ends; after
+// the first chunk it stalls for a while, as a reader busy elsewhere does.
 void drainSlowly(int pipeEnd, const std::filesystem::path& path) {
   std::ofstream file(path, std::ios::binary);
   std::array<char, 4096> chunk{};
-  for (;;) {
+  for (bool stalled = false;; stalled = true) {
     const ssize_t got = read(pipeEnd, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) {
       continue;
@@ -145,13 +147,18 @@ void drainSlowly(int pipeEnd, const std::filesystem::path& path) {
       break;
     }
     file.write(chunk.data(), got);
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    std::this_thread::sleep_for(stalled ? std::chrono::microseconds(500) : kReaderStall);
   }
   close(pipeEnd);
 }
 
-int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& workDir,
-                 const ToolSetup& setup) {
+struct Ended {
+  int status;
+  double cpuSeconds;
+};
+
+Ended spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& workDir,
+                   const ToolSetup& setup) {
   std::vector<char*> argv(words.size() + 1, nullptr);  // ends with the null that execvp needs
   std::transform(words.begin(), words.end(), argv.begin(),
                  [](std::string& word) { return word.data(); });
@@ -210,10 +217,15 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
     drainSlowly(stdoutPipe[0], workDir / "stdout.txt");
   }
   int waitStatus = 0;
-  if (waitpid(child, &waitStatus, 0) != child) {
-    throw std::runtime_error("waitpid failed");
+  rusage usage{};
+  if (wait4(child, &waitStatus, 0, &usage) != child) {
+    throw std::runtime_error("wait4 failed");
   }
-  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  };
+  return {WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus),
+          seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 #endif
@@ -246,7 +258,9 @@ ToolRun runTool(const std::vector<std::string>& arguments, const std::filesystem
   }
   run.status = spawnAndWait(words, workDir, setup.target, setup.errorsWithOutput);
 #else
-  run.status = spawnAndWait(words, workDir, setup);
+  const Ended ended = spawnAndWait(words, workDir, setup);
+  run.status = ended.status;
+  run.cpuSeconds = ended.cpuSeconds;
 #endif
   run.out = readWhole(workDir / "stdout.txt");
   run.err = readWhole(workDir / "stderr.txt");
