@@ -28,14 +28,14 @@ constexpr std::size_t kBatchEntries = 16;
 // Exports the readings of the `entryCount` entries of the list at `listOffset`, in order. Returns
 // the status of the last failure, or kSuccess.
 ExitStatus exportList(InputSource& input, const char* path, std::uint64_t listOffset,
-                      std::uint64_t entryCount, ReadingExporter& exporter, Console& console) {
+                      std::size_t entryCount, ReadingExporter& exporter, Console& console) {
   ExitStatus status = ExitStatus::kSuccess;
   std::array<std::uint8_t, kBatchEntries * RecordEntry::kSize> entryScratch{};
   std::array<std::uint32_t, kBatchEntries> dataOffsets{};
   std::array<std::uint8_t, ReadingRecord::kSize> recordScratch{};
-  for (std::uint64_t first = 0; first < entryCount; first += kBatchEntries) {
+  for (std::size_t first = 0; first < entryCount; first += kBatchEntries) {
     const std::uint64_t at = entryOffset(listOffset, first);
-    const std::size_t batch = std::min<std::size_t>(kBatchEntries, entryCount - first);
+    const std::size_t batch = std::min(kBatchEntries, entryCount - first);
     // A batch's data offsets are taken out before any reading is read, as a view of the entries
     // lasts only until the next read.
     const ReadView entries =
