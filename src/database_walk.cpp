@@ -30,9 +30,10 @@ constexpr std::size_t kBatchEntries = 16;
 ExitStatus exportList(InputSource& input, const char* path, std::uint64_t listOffset,
                       std::size_t entryCount, ReadingExporter& exporter, Console& console) {
   ExitStatus status = ExitStatus::kSuccess;
-  std::array<std::uint8_t, kBatchEntries * RecordEntry::kSize> entryScratch{};
-  std::array<std::uint32_t, kBatchEntries> dataOffsets{};
-  std::array<std::uint8_t, ReadingRecord::kSize> recordScratch{};
+  // Left uncleared: only what a read delivered is ever used. Many lists are empty.
+  std::array<std::uint8_t, kBatchEntries * RecordEntry::kSize> entryScratch;
+  std::array<std::uint32_t, kBatchEntries> dataOffsets;
+  std::array<std::uint8_t, ReadingRecord::kSize> recordScratch;
   for (std::size_t first = 0; first < entryCount; first += kBatchEntries) {
     const std::uint64_t at = entryOffset(listOffset, first);
     const std::size_t batch = std::min(kBatchEntries, entryCount - first);
