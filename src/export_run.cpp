@@ -66,7 +66,7 @@ ExitStatus runExport(int argc, const char* const* argv) {
   }
   // Fresh memory of the right size and page alignment; its bytes need no clearing (see Console and
   // FileInput::CacheStorage).
-  RunMemory* const memory = new (mapped.data()) RunMemory;
+  auto* const memory = new (mapped.data()) RunMemory;
   ExitStatus status = ExitStatus::kSuccess;
   {
     FileInput input(memory->cache);

@@ -60,7 +60,7 @@ TEST(Console, NeverWritesPastTheEndOfItsBuffer) {
       if (i % 5 == 4) {
         char* const line = console.reserve(32);
         const std::string made = "made in place " + std::to_string(i) + "\n";
-        std::memcpy(line, made.data(), made.size());
+        std::copy(made.begin(), made.end(), line);
         console.commit(line + made.size());
         expected += made;
         continue;

@@ -148,10 +148,9 @@ class HostileEnvironment : public ::testing::Test {
   static void exportsOrSaysWhyUnderEveryLimit(const std::string& option, std::uint64_t from,
                                               std::uint64_t to, std::uint64_t step) {
     const std::vector<std::string> databases{"sample.pdb", "long.pdb", "cut.pdb"};
-    std::vector<ToolRun> intact;
-    for (const std::string& database : databases) {
-      intact.push_back(runTool({database}, *folder_, ToolSetup{}));
-    }
+    std::vector<ToolRun> unlimited(databases.size());
+    std::transform(databases.begin(), databases.end(), unlimited.begin(),
+                   [](const std::string& database) { return run(database); });
     std::size_t started = 0;
     std::size_t exported = 0;
     for (std::uint64_t limit = from; limit <= to; limit += step) {
@@ -170,8 +169,8 @@ class HostileEnvironment : public ::testing::Test {
         SCOPED_TRACE("--" + option + "=" + std::to_string(limit) + " " + databases[i] +
                      ": status " + std::to_string(limited.status) + ", " + limited.err);
         EXPECT_LT(limited.status, 128);
-        if (limited.status == intact[i].status && limited.err == intact[i].err) {
-          EXPECT_TRUE(limited.out == intact[i].out);
+        if (limited.status == unlimited[i].status && limited.err == unlimited[i].err) {
+          EXPECT_TRUE(limited.out == unlimited[i].out);
           ++exported;
         } else {
           EXPECT_NE(limited.status, 0);

@@ -140,7 +140,7 @@ TEST(InputFile, ShortReadsAreReadOnAndAFailedLoadLeavesNoStaleBlock) {
     ShortReads::failEvery = c.failEvery;
     ShortReads::calls = 0;
     // Within 32 KiB, eight blocks over the four the cache holds: loads replace blocks all along.
-    const std::size_t failed = compareShortReads(path, bytes, 32 * 1024);
+    const std::size_t failed = compareShortReads(path, bytes, std::uint64_t{32} * 1024);
     EXPECT_EQ(failed > 0, c.failEvery != 0) << failed;
     // And across the end of the file.
     EXPECT_EQ(compareShortReads(path, bytes, bytes.size() + 64) > 0, c.failEvery != 0);
