@@ -334,6 +334,20 @@ class RecordingInput final : public InputSource {
   std::vector<Operation>& log_;
 };
 
+// The operations of a walk over `image` with nothing failing, in order, and the walk's status.
+struct RecordedWalk {
+  std::vector<Operation> operations;
+  ExitStatus status;
+};
+
+RecordedWalk recordWalk(const DatabaseImage& image) {
+  RecordedWalk walk{{}, ExitStatus::kSuccess};
+  MemoryInput memory(image.bytes());
+  RecordingInput recorder(memory, walk.operations);
+  walk.status = walkCaptured(recorder).status;
+  return walk;
+}
+
 // A loop of lists is measured up front, going over its first lists twice to find where the loop
 // closes. Wherever a read of the first list's header fails, in either pass or in the export, no
 // reading stands before it: the export holds the headline and nothing else.
@@ -342,15 +356,11 @@ TEST(DatabaseWalk, AFailedReadOfTheFirstListWhileALoopIsMeasuredComesBeforeEvery
   constexpr std::uint32_t kListSize = 6 + 8 + 8;
   image.linkList(kFirstList + 3 * kListSize, kFirstList + kListSize);
 
-  std::vector<Operation> operations;
-  {
-    MemoryInput memory(image.bytes());
-    RecordingInput recorder(memory, operations);
-    ASSERT_EQ(walkCaptured(recorder).status, ExitStatus::kReadFailed);
-  }
+  const RecordedWalk intact = recordWalk(image);
+  ASSERT_EQ(intact.status, ExitStatus::kReadFailed);
   std::uint64_t reads = 0;
   std::size_t firstListReads = 0;
-  for (const Operation& operation : operations) {
+  for (const Operation& operation : intact.operations) {
     if (operation.kind != FaultInput::Kind::kRead) {
       continue;
     }
@@ -381,17 +391,13 @@ TEST(DatabaseWalk, AFailedReadOrMoveAnywhereStopsTheExportThere) {
                                                dataAt(kSecondList, 1, 0)};
   const std::vector<std::string> lines{kMorningLine, kEveningLine, kJuneLine};
 
-  std::vector<Operation> operations;
-  {
-    MemoryInput memory(image.bytes());
-    RecordingInput recorder(memory, operations);
-    ASSERT_EQ(walkCaptured(recorder).status, ExitStatus::kSuccess);
-  }
+  const RecordedWalk intact = recordWalk(image);
+  ASSERT_EQ(intact.status, ExitStatus::kSuccess);
 
   std::uint64_t readsSoFar = 0;
   std::uint64_t movesSoFar = 0;
   std::size_t readingsBefore = 0;
-  for (const Operation& operation : operations) {
+  for (const Operation& operation : intact.operations) {
     const std::uint64_t failAt =
         operation.kind == FaultInput::Kind::kRead ? ++readsSoFar : ++movesSoFar;
     // A failure at a list header stands, in the export's order, after every reading of the lists

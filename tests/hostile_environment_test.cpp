@@ -129,16 +129,18 @@ class HostileEnvironment : public ::testing::Test {
   // Fails call `when` of `syscall` with `error`.
   static std::vector<std::string> failing(const std::string& syscall, const char* error,
                                           std::uint64_t when) {
-    return {"strace",
-            "-f",
-            "--seccomp-bpf",
-            "-qq",
-            "-o",
-            "/dev/null",
-            "-e",
-            "trace=" + syscall,
-            "-e",
-            "inject=" + syscall + ":error=" + error + ":when=" + std::to_string(when)};
+    return injecting(syscall, {syscall + ":error=" + error + ":when=" + std::to_string(when)});
+  }
+
+  // strace's words that trace `syscalls` and make each of `injections` (inject=...) happen.
+  static std::vector<std::string> injecting(const std::string& syscalls,
+                                            const std::vector<std::string>& injections) {
+    std::vector<std::string> words{"strace",    "-f", "--seccomp-bpf",    "-qq", "-o",
+                                   "/dev/null", "-e", "trace=" + syscalls};
+    for (const std::string& injection : injections) {
+      words.insert(words.end(), {"-e", "inject=" + injection});
+    }
+    return words;
   }
 
   // Under `option`=N of prlimit, for each N from `from` to `to` in steps of `step` at which the
@@ -308,19 +310,9 @@ TEST_F(HostileEnvironment, InterruptedAndNotReadyWaitsGoOnOrAreReported) {
     ASSERT_GE(calls.size(), 2U);
     for (const std::uint64_t when : {calls.front(), calls[1]}) {
       const auto waitFailing = [&](const char* error) {
-        return std::vector<std::string>{
-            "strace",
-            "-f",
-            "--seccomp-bpf",
-            "-qq",
-            "-o",
-            "/dev/null",
-            "-e",
-            std::string("trace=poll,ppoll,") + side.syscall,
-            "-e",
-            std::string("inject=") + side.syscall + ":error=EAGAIN:when=" + std::to_string(when),
-            "-e",
-            std::string("inject=poll,ppoll:error=") + error + ":when=1"};
+        return injecting(std::string("poll,ppoll,") + side.syscall,
+                         {side.syscall + std::string(":error=EAGAIN:when=") + std::to_string(when),
+                          std::string("poll,ppoll:error=") + error + ":when=1"});
       };
       SCOPED_TRACE(std::string(side.syscall) + " " + std::to_string(when));
       const ToolRun interrupted = run(side.database, waitFailing("EINTR"));
