@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "console.h"
 #include "file_error.h"
@@ -31,33 +32,33 @@ ExitStatus exportList(InputSource& input, const char* path, std::uint64_t listOf
                       std::size_t entryCount, ReadingExporter& exporter, Console& console) {
   ExitStatus status = ExitStatus::kSuccess;
   // Left uncleared: only what a read delivered is ever used. Many lists are empty.
-  std::array<std::uint8_t, kBatchEntries * RecordEntry::kSize> entryScratch;
-  std::array<std::uint32_t, kBatchEntries> dataOffsets;
+  std::array<std::uint8_t, kBatchEntries * RecordEntry::kSize> entries;
   std::array<std::uint8_t, ReadingRecord::kSize> recordScratch;
   for (std::size_t first = 0; first < entryCount; first += kBatchEntries) {
     const std::uint64_t at = entryOffset(listOffset, first);
     const std::size_t batch = std::min(kBatchEntries, entryCount - first);
-    // A batch's data offsets are taken out before any reading is read, as a view of the entries
-    // lasts only until the next read.
-    const ReadView entries =
-        input.viewAt(at, std::span(entryScratch).first(batch * RecordEntry::kSize));
-    const std::size_t whole = entries.count / RecordEntry::kSize;
-    for (std::size_t i = 0; i < whole; ++i) {
-      dataOffsets[i] =
-          RecordEntry::decode(entries.piece<RecordEntry::kSize>(i * RecordEntry::kSize)).dataOffset;
+    // The batch is copied out: a view of it would last only until the next read.
+    const ReadView batchRead =
+        input.viewAt(at, std::span(entries).first(batch * RecordEntry::kSize));
+    if (batchRead.count > 0 && batchRead.bytes != entries.data()) {
+      std::memcpy(entries.data(), batchRead.bytes, batchRead.count);
     }
+    const std::size_t whole = batchRead.count / RecordEntry::kSize;
 
     // Each reading is decoded where it lies in the input, nearly always.
     for (std::size_t i = 0; i < whole; ++i) {
-      const ReadView read = input.viewAt(dataOffsets[i], recordScratch);
+      const std::uint32_t dataOffset =
+          RecordEntry::decode(std::span<const std::uint8_t, RecordEntry::kSize>{
+                                  entries.data() + i * RecordEntry::kSize, RecordEntry::kSize})
+              .dataOffset;
+      const ReadView read = input.viewAt(dataOffset, recordScratch);
       if (read.error != 0) {
-        reportIncompleteRead(console, path, "reading", dataOffsets[i], read, ReadingRecord::kSize);
+        reportIncompleteRead(console, path, "reading", dataOffset, read, ReadingRecord::kSize);
         return ExitStatus::kReadFailed;
       }
       if (read.count < ReadingRecord::kBytesUsed) {
         // One reading is lost, not the list: the entries after it still lead to their readings.
-        reportIncompleteRead(console, path, "reading", dataOffsets[i], read,
-                             ReadingRecord::kBytesUsed);
+        reportIncompleteRead(console, path, "reading", dataOffset, read, ReadingRecord::kBytesUsed);
         status = ExitStatus::kReadFailed;
         continue;
       }
@@ -68,7 +69,7 @@ ExitStatus exportList(InputSource& input, const char* path, std::uint64_t listOf
 
     if (whole < batch) {
       // The entry after the last whole one failed, or the file ends inside it.
-      const ReadResult cut{entries.count - whole * RecordEntry::kSize, entries.error};
+      const ReadResult cut{batchRead.count - whole * RecordEntry::kSize, batchRead.error};
       reportIncompleteRead(console, path, "record entry", at + whole * RecordEntry::kSize, cut,
                            RecordEntry::kSize);
       return ExitStatus::kReadFailed;
