@@ -9,7 +9,7 @@
 #include "console.h"
 #include "database_header.h"
 #include "database_walk.h"
-#include "input_file.h"
+#include "memory_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Both streams go nowhere: only crashes, sanitizer reports and hangs matter here.

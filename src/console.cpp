@@ -1,11 +1,10 @@
 #include "console.h"
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstdio>
+#include <charconv>
+#include <system_error>
 
-#include "descriptor_io.h"
+#include "platform.h"
 
 void Console::writeHeadline(std::string_view format, std::string_view argument) {
   const std::size_t hole = format.find("%s");
@@ -18,20 +17,30 @@ void Console::writeHeadline(std::string_view format, std::string_view argument) 
   write(format.substr(hole + 2));
 }
 
-void Console::reportSystemError(const char* prefix, int errorNumber) const {
-  std::array<char, 256> line{};
-  const int length =
-      std::snprintf(line.data(), line.size(), "%s: %s\n", prefix, std::strerror(errorNumber));
-  if (length > 0) {
-    // Standard error is the last resort: a failure to write there cannot be reported anywhere.
-    (void)writeAll(err_,
-                   {line.data(), std::min(static_cast<std::size_t>(length), line.size() - 1)});
-  }
+ErrorLine& ErrorLine::add(std::string_view text) {
+  const std::size_t take = std::min(text.size(), kRoom - used_);
+  std::memcpy(text_.data() + used_, text.data(), take);
+  used_ += take;
+  return *this;
 }
 
-void Console::writeErrorLine(std::string_view line) const {
-  (void)writeAll(err_, line);
-  (void)writeAll(err_, "\n");
+ErrorLine& ErrorLine::add(std::uint64_t number) {
+  const std::to_chars_result end =
+      std::to_chars(text_.data() + used_, text_.data() + kRoom, number);
+  if (end.ec == std::errc{}) {
+    used_ = static_cast<std::size_t>(end.ptr - text_.data());
+  }
+  return *this;
+}
+
+void Console::reportSystemError(const char* prefix, int errorNumber) {
+  ErrorLine line;
+  writeError(line.add(prefix).add(": ").add(std::strerror(errorNumber)).finish());
+}
+
+void Console::writeErrorLine(std::string_view line) {
+  writeError(line);
+  writeError("\n");
 }
 
 bool Console::finish() {
@@ -41,6 +50,12 @@ bool Console::finish() {
     return false;
   }
   return true;
+}
+
+void Console::writeError(std::string_view text) {
+  flushBuffer();
+  // Standard error is the last resort: a failure to write there cannot be reported anywhere.
+  (void)writeAll(err_, text);
 }
 
 void Console::flushBuffer() {

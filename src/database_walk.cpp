@@ -1,8 +1,8 @@
 #include "database_walk.h"
 
+#include <algorithm>
 #include <array>
-#include <cinttypes>
-#include <cstdio>
+#include <cstring>
 
 #include "console.h"
 #include "file_error.h"
@@ -20,31 +20,75 @@ void reportIncompleteRead(Console& console, const char* path, const char* what,
     reportFileError(console, kReadErrorHeadline, path, read.error);
     return;
   }
-  std::array<char, 160> detail{};
-  const int length = std::snprintf(detail.data(), detail.size(),
-                                   "file ends early: the %s at offset %" PRIu64
-                                   " needs %zu bytes, only %zu are there",
-                                   what, offset, needed, read.count);
-  reportDamagedFile(console, path, {detail.data(), static_cast<std::size_t>(length)});
+  reportEarlyEnd(console, path, what, offset, needed, read.count);
 }
 
-void reportLoop(Console& console, const char* path, std::uint64_t lastList, std::uint64_t target) {
-  std::array<char, 160> detail{};
-  const int length = std::snprintf(detail.data(), detail.size(),
-                                   "the record lists form a loop: the list at offset %" PRIu64
-                                   " leads back to the list at offset %" PRIu64,
-                                   lastList, target);
-  reportDamagedFile(console, path, {detail.data(), static_cast<std::size_t>(length)});
+// The entries of a list are read this many at a time.
+constexpr std::size_t kBatchEntries = 16;
+
+// Exports the readings of the `entryCount` entries of the list at `listOffset`, in order. Returns
+// the status of the last failure, or kSuccess.
+ExitStatus exportList(InputSource& input, const char* path, std::uint64_t listOffset,
+                      std::size_t entryCount, ReadingExporter& exporter, Console& console) {
+  ExitStatus status = ExitStatus::kSuccess;
+  // Left uncleared: only what a read delivered is ever used. Many lists are empty.
+  std::array<std::uint8_t, kBatchEntries * RecordEntry::kSize> entries;
+  std::array<std::uint8_t, ReadingRecord::kSize> recordScratch;
+  for (std::size_t first = 0; first < entryCount; first += kBatchEntries) {
+    const std::uint64_t at = entryOffset(listOffset, first);
+    const std::size_t batch = std::min(kBatchEntries, entryCount - first);
+    // The batch is copied out: a view of it would last only until the next read.
+    const ReadView batchRead =
+        input.viewAt(at, std::span(entries).first(batch * RecordEntry::kSize));
+    if (batchRead.count > 0 && batchRead.bytes != entries.data()) {
+      std::memcpy(entries.data(), batchRead.bytes, batchRead.count);
+    }
+    const std::size_t whole = batchRead.count / RecordEntry::kSize;
+
+    // Each reading is decoded where it lies in the input, nearly always.
+    for (std::size_t i = 0; i < whole; ++i) {
+      const std::uint32_t dataOffset =
+          RecordEntry::decode(std::span<const std::uint8_t, RecordEntry::kSize>{
+                                  entries.data() + i * RecordEntry::kSize, RecordEntry::kSize})
+              .dataOffset;
+      const ReadView read = input.viewAt(dataOffset, recordScratch);
+      if (read.error != 0) {
+        reportIncompleteRead(console, path, "reading", dataOffset, read, ReadingRecord::kSize);
+        return ExitStatus::kReadFailed;
+      }
+      if (read.count < ReadingRecord::kBytesUsed) {
+        // One reading is lost, not the list: the entries after it still lead to their readings.
+        reportIncompleteRead(console, path, "reading", dataOffset, read, ReadingRecord::kBytesUsed);
+        status = ExitStatus::kReadFailed;
+        continue;
+      }
+      if (!exporter.exportReading(read.piece<ReadingRecord::kBytesUsed>())) {
+        status = ExitStatus::kStampFailed;
+      }
+    }
+
+    if (whole < batch) {
+      // The entry after the last whole one failed, or the file ends inside it.
+      const ReadResult cut{batchRead.count - whole * RecordEntry::kSize, batchRead.error};
+      reportIncompleteRead(console, path, "record entry", at + whole * RecordEntry::kSize, cut,
+                           RecordEntry::kSize);
+      return ExitStatus::kReadFailed;
+    }
+  }
+  return status;
 }
 
 }  // namespace
 
 ExitStatus walkDatabase(InputSource& input, const char* path, Console& console) {
-  std::array<std::uint8_t, kDatabaseHeaderSize> header{};
-  if (const ReadResult read = readAt(input, 0, header);
-      read.error != 0 || read.count < header.size()) {
-    reportIncompleteRead(console, path, "database header", 0, read, header.size());
-    return ExitStatus::kReadFailed;
+  {
+    // Read whole and examined no further.
+    std::array<std::uint8_t, kDatabaseHeaderSize> header{};
+    if (const ReadView read = input.viewAt(0, header);
+        read.error != 0 || read.count < header.size()) {
+      reportIncompleteRead(console, path, "database header", 0, read, header.size());
+      return ExitStatus::kReadFailed;
+    }
   }
 
   const RecordChain chain = measureRecordChain(input);
@@ -67,41 +111,17 @@ ExitStatus walkDatabase(InputSource& input, const char* path, Console& console) 
       return status;
     }
 
-    std::array<std::uint8_t, RecordListHeader::kSize> listBytes{};
-    if (const ReadResult read = readAt(input, listOffset, listBytes);
-        read.error != 0 || read.count < listBytes.size()) {
-      reportIncompleteRead(console, path, "record list header", listOffset, read, listBytes.size());
+    std::array<std::uint8_t, RecordListHeader::kSize> listScratch{};
+    const ReadView listRead = input.viewAt(listOffset, listScratch);
+    if (listRead.error != 0 || listRead.count < RecordListHeader::kSize) {
+      reportIncompleteRead(console, path, "record list header", listOffset, listRead,
+                           RecordListHeader::kSize);
       return ExitStatus::kReadFailed;
     }
-    const RecordListHeader list = RecordListHeader::decode(listBytes);
+    const RecordListHeader list =
+        RecordListHeader::decode(listRead.piece<RecordListHeader::kSize>());
 
-    for (std::uint64_t entryIndex = 0; entryIndex < list.entryCount; ++entryIndex) {
-      const std::uint64_t at = entryOffset(listOffset, entryIndex);
-      std::array<std::uint8_t, RecordEntry::kSize> entryBytes{};
-      if (const ReadResult read = readAt(input, at, entryBytes);
-          read.error != 0 || read.count < entryBytes.size()) {
-        reportIncompleteRead(console, path, "record entry", at, read, entryBytes.size());
-        return ExitStatus::kReadFailed;
-      }
-      const RecordEntry entry = RecordEntry::decode(entryBytes);
-
-      std::array<std::uint8_t, ReadingRecord::kSize> recordBytes{};
-      const ReadResult read = readAt(input, entry.dataOffset, recordBytes);
-      if (read.error != 0) {
-        reportIncompleteRead(console, path, "reading", entry.dataOffset, read, recordBytes.size());
-        return ExitStatus::kReadFailed;
-      }
-      if (read.count < ReadingRecord::kBytesUsed) {
-        // One reading is lost, not the list: the entries after it still lead to their readings.
-        reportIncompleteRead(console, path, "reading", entry.dataOffset, read,
-                             ReadingRecord::kBytesUsed);
-        status = ExitStatus::kReadFailed;
-        continue;
-      }
-      if (!exporter.exportReading(std::span(recordBytes).first<ReadingRecord::kBytesUsed>())) {
-        status = ExitStatus::kStampFailed;
-      }
-    }
+    status = exportList(input, path, listOffset, list.entryCount, exporter, console);
 
     // After any failure the chain is not followed further.
     if (list.nextListOffset == 0 || status != ExitStatus::kSuccess) {

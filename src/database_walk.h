@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exit_status.h"
-#include "input_file.h"
+#include "input_source.h"
 
 class Console;
 

@@ -5,62 +5,54 @@
 #include <cstdint>
 #include <span>
 
-// What one read delivered: `count` bytes, and the platform's error number when it failed.
-// A count below the size asked for with no error means the file ended.
-struct ReadResult {
-  std::size_t count = 0;
-  int error = 0;
-};
-
-// The input database as the walk sees it: reads at a current position that can be moved to any
-// absolute offset. The platform file and the in-memory input used by tests and fuzzing both fit.
-class InputSource {
- public:
-  InputSource() = default;
-  InputSource(const InputSource&) = delete;
-  InputSource& operator=(const InputSource&) = delete;
-  InputSource(InputSource&&) = delete;
-  InputSource& operator=(InputSource&&) = delete;
-  virtual ~InputSource() = default;
-
-  // Reads up to buffer.size() bytes at the current position and moves past them.
-  virtual ReadResult read(std::span<std::uint8_t> buffer) = 0;
-  // Returns 0, or the platform's error number when the move is rejected.
-  virtual int moveTo(std::uint64_t offset) = 0;
-};
-
-// Moves to `offset` and reads there; a rejected move is reported like a failed read.
-inline ReadResult readAt(InputSource& input, std::uint64_t offset, std::span<std::uint8_t> buffer) {
-  if (const int error = input.moveTo(offset); error != 0) {
-    return {0, error};
-  }
-  return input.read(buffer);
-}
+#include "input_source.h"
+#include "platform.h"
 
 // A file of the platform, opened read-only in binary mode, with 64-bit positions. Reads are served
 // from a fixed cache of small file blocks, so that the walk's many small reads cost few system
-// calls. The cache is two-way set-associative: the entry table and the readings it points at,
-// which the walk alternates between, never push each other out. A miss right after the block
-// before it loads a run of blocks in one read, so a sequential stream costs a system call per run;
-// any other miss loads one small block, so that jumping about a large file stays cheap.
+// calls, and a read that lies inside one block is a view of it, with no copy. The cache is two-way
+// set-associative: the entry table and the readings it points at, which the walk alternates
+// between, never push each other out. A miss right after the block before it loads a run of
+// blocks in one read, so a sequential stream costs a system call per run; any other miss loads
+// one small block, so that jumping about a large file stays cheap. The block read last is the
+// window (input_source.h): until a miss, reads there need not even look up the cache.
 class FileInput final : public InputSource {
   static constexpr std::size_t kBlockSize = std::size_t{4} * 1024;
-  static constexpr std::size_t kSetCount = 128;
   static constexpr std::size_t kWays = 2;
 
  public:
-  // The bytes of the cached blocks. A run keeps them in static storage, so that opening a file
-  // needs no memory that could fail to be had.
-  using Storage = std::array<std::uint8_t, kSetCount * kWays * kBlockSize>;
-
-  // What the open file's type says of its contents.
-  struct ContentsCheck {
-    bool unstable = false;  // a device or a socket: its bytes may change between reads, and not end
-    int error = 0;          // the platform's error number when the type could not be learnt
+  // Where a block of the file is cached.
+  struct Block {
+    std::uint64_t start;  // kNoBlock when the block holds nothing
+    std::size_t length;   // below kBlockSize where the file ends inside the block
   };
 
-  // The storage is left uncleared: a block's bytes are only read once they were loaded.
-  explicit FileInput(Storage& storage) noexcept : storage_(storage) {}
+  // The memory of a cache of `Sets` sets (a power of two): the blocks' bytes, their records and
+  // the way of each set used last. It may stay uncleared: open() clears the records, and a
+  // block's bytes are only read once they were loaded.
+  template <std::size_t Sets>
+  struct CacheStorage {
+    static_assert(Sets > 0 && (Sets & (Sets - 1)) == 0);
+    std::array<std::uint8_t, Sets * kWays * kBlockSize> bytes;
+    std::array<Block, Sets * kWays> blocks;
+    std::array<std::uint8_t, Sets> lastUsedWay;
+  };
+  // The cache a run maps when it can: 1 MiB.
+  using Storage = CacheStorage<128>;
+  // The one it has in static storage for when it cannot: 16 KiB.
+  using SmallStorage = CacheStorage<2>;
+
+  // The platform's readFileAt, or a stand-in for it.
+  using ReadFunction = ReadResult (*)(int descriptor, std::uint64_t offset,
+                                      std::span<std::uint8_t> into);
+
+  template <std::size_t Sets>
+  explicit FileInput(CacheStorage<Sets>& storage, ReadFunction readFunction = readFileAt) noexcept
+      : bytes_(storage.bytes.data()),
+        blocks_(storage.blocks.data()),
+        lastUsedWay_(storage.lastUsedWay.data()),
+        setCount_(Sets),
+        read_(readFunction) {}
   FileInput(const FileInput&) = delete;
   FileInput& operator=(const FileInput&) = delete;
   FileInput(FileInput&&) = delete;
@@ -74,46 +66,36 @@ class FileInput final : public InputSource {
   // far as the walk goes: reading them fails at once.
   [[nodiscard]] ContentsCheck checkContents() const;
 
-  ReadResult read(std::span<std::uint8_t> buffer) override;
-  int moveTo(std::uint64_t offset) override;
+  ReadView view(std::span<std::uint8_t> scratch) override;
 
  private:
   static constexpr std::size_t kRunBlocks = 8;
   static constexpr std::uint64_t kNoBlock = ~std::uint64_t{0};  // no block starts there
 
-  struct Block {
-    std::uint64_t start = kNoBlock;
-    std::size_t length = 0;  // below kBlockSize where the file ends inside the block
-    std::uint8_t* bytes = nullptr;
-  };
-
-  // Block `set` of way `way`. The blocks of one way lie in consecutive sets and consecutive
-  // storage, so that a run of blocks is read with one system call.
-  Block& blockAt(std::size_t way, std::size_t set) { return blocks_[way * kSetCount + set]; }
+  // The blocks of one way lie in consecutive sets and consecutive storage, so that a run of
+  // blocks is read with one system call.
+  [[nodiscard]] std::size_t blockNumber(std::size_t way, std::size_t set) const {
+    return way * setCount_ + set;
+  }
+  [[nodiscard]] const std::uint8_t* bytesOf(const Block& block) const {
+    return bytes_ + static_cast<std::size_t>(&block - blocks_) * kBlockSize;
+  }
+  // Marks every block empty.
+  void forgetBlocks();
   // The cached block holding `offset`, or null.
   const Block* cachedBlock(std::uint64_t offset);
   // Loads the block holding `offset` in place of the less recently used block of its set, with
   // the blocks after it when it continues a stream. Null when loading failed; `error` says why.
   const Block* loadBlock(std::uint64_t offset, int& error);
-  // Any read: across blocks, up to the end of the file, through misses.
-  ReadResult readThroughBlocks(std::span<std::uint8_t> buffer);
+  // Reads all of `into` at `offset`, going on after short reads until the file ends.
+  ReadResult readWhole(std::uint64_t offset, std::span<std::uint8_t> into);
+  // Any read: across blocks, up to the end of the file, through misses; copied into `scratch`.
+  ReadView readThroughBlocks(std::span<std::uint8_t> scratch);
 
   int descriptor_ = -1;
-  std::uint64_t position_ = 0;
-  std::array<Block, kSetCount * kWays> blocks_{};
-  std::array<std::uint8_t, kSetCount> lastUsedWay_{};
-  Storage& storage_;
-};
-
-// A database held in memory, for tests and fuzzing.
-class MemoryInput final : public InputSource {
- public:
-  explicit MemoryInput(std::span<const std::uint8_t> bytes) noexcept : bytes_(bytes) {}
-
-  ReadResult read(std::span<std::uint8_t> buffer) override;
-  int moveTo(std::uint64_t offset) override;
-
- private:
-  std::span<const std::uint8_t> bytes_;
-  std::uint64_t position_ = 0;
+  std::uint8_t* bytes_;
+  Block* blocks_;
+  std::uint8_t* lastUsedWay_;
+  std::size_t setCount_;
+  ReadFunction read_;
 };

@@ -19,7 +19,22 @@ char* appendNumber(char* out, Number value, std::ptrdiff_t digits) {
   return std::to_chars(out, out + digits, value).ptr;
 }
 
+char digit(unsigned value) { return static_cast<char>('0' + value); }
+
 }  // namespace
+
+void ReadingExporter::startDay(std::uint32_t seconds) {
+  const std::chrono::sys_days day{std::chrono::days{seconds / kSecondsPerDay}};
+  const std::chrono::year_month_day date{day};
+  char* out = appendNumber(dateText_.data(), static_cast<unsigned>(date.month()), 2);
+  *out++ = '/';
+  out = appendNumber(out, static_cast<unsigned>(date.day()), 2);
+  *out++ = '/';
+  out = appendNumber(out, static_cast<int>(date.year()), 4);
+  *out++ = ',';
+  dateLength_ = static_cast<std::size_t>(out - dateText_.data());
+  dayStart_ = seconds - seconds % kSecondsPerDay;
+}
 
 bool ReadingExporter::exportReading(
     std::span<const std::uint8_t, ReadingRecord::kBytesUsed> record) {
@@ -29,29 +44,25 @@ bool ReadingExporter::exportReading(
     console_.reportSystemError("gmtime call failed", errno);
     return false;
   }
-  // Unsigned 32-bit stamps reach 2040; counted in 64-bit seconds from 1970 they never wrap.
-  const std::chrono::sys_seconds time{std::chrono::seconds{stamp - kPalmEpochOffset}};
-  const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(time);
-  if (day != textDay_) {
-    const std::chrono::year_month_day date{day};
-    char* out = appendNumber(dateText_.data(), static_cast<unsigned>(date.month()), 2);
-    *out++ = '/';
-    out = appendNumber(out, static_cast<unsigned>(date.day()), 2);
-    *out++ = '/';
-    out = appendNumber(out, static_cast<int>(date.year()), 4);
-    *out++ = ',';
-    dateLength_ = static_cast<std::size_t>(out - dateText_.data());
-    textDay_ = day;
+  // Unsigned 32-bit stamps reach 2040: counted from 1970 they still fit in 32 bits, unsigned.
+  const std::uint32_t seconds = stamp - kPalmEpochOffset;
+  if (seconds - dayStart_ >= kSecondsPerDay) {
+    startDay(seconds);
   }
-  const std::chrono::hh_mm_ss clock{time - day};
+  const std::uint32_t minuteOfDay = (seconds - dayStart_) / 60;
+  const std::uint32_t hour = minuteOfDay / 60;
+  const std::uint32_t minute = minuteOfDay % 60;
 
   char* const line = console_.reserve(kLineRoom);
   std::memcpy(line, dateText_.data(), dateText_.size());
-  char* out = appendNumber(line + dateLength_, clock.hours().count(), 2);
-  const auto minute = static_cast<unsigned>(clock.minutes().count());
+  char* out = line + dateLength_;
+  if (hour >= 10) {
+    *out++ = digit(hour / 10);
+  }
+  *out++ = digit(hour % 10);
   *out++ = ':';
-  *out++ = static_cast<char>('0' + minute / 10);
-  *out++ = static_cast<char>('0' + minute % 10);
+  *out++ = digit(minute / 10);
+  *out++ = digit(minute % 10);
   for (std::size_t i = 0; i < 3; ++i) {
     *out++ = ',';
     out = appendNumber(out, record[ReadingRecord::kMeasurementsAt + i], 3);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 class Console;
@@ -32,8 +31,16 @@ class ReadingExporter {
   bool exportReading(std::span<const std::uint8_t, ReadingRecord::kBytesUsed> record);
 
  private:
+  static constexpr std::uint32_t kSecondsPerDay = 86400;
+  // A day start that no stamp has: every second since 1970 that a stamp gives lies below it, by
+  // less than 2^32 minus a day, so its distance from it (modulo 2^32) is always over a day.
+  static constexpr std::uint32_t kNoDay = 0xF0000000U;
+
+  // Makes the date text of the day holding `seconds` (since 1970) the current one.
+  void startDay(std::uint32_t seconds);
+
   Console& console_;
-  std::optional<std::chrono::sys_days> textDay_;  // the day whose date dateText_ holds
-  std::array<char, 16> dateText_{};
+  std::uint32_t dayStart_ = kNoDay;  // seconds since 1970 at the start of the day in dateText_
+  std::array<char, 16> dateText_{};  // "month/day/year," of that day
   std::size_t dateLength_ = 0;
 };

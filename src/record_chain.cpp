@@ -11,12 +11,13 @@ namespace {
 // its header cannot be read whole; `read` then tells what arrived.
 std::optional<std::uint32_t> nextList(InputSource& input, std::uint64_t listOffset,
                                       ReadResult& read) {
-  std::array<std::uint8_t, RecordListHeader::kSize> bytes{};
-  read = readAt(input, listOffset, bytes);
-  if (read.error != 0 || read.count < bytes.size()) {
+  std::array<std::uint8_t, RecordListHeader::kSize> scratch{};
+  const ReadView header = input.viewAt(listOffset, scratch);
+  read = header;
+  if (read.error != 0 || read.count < RecordListHeader::kSize) {
     return std::nullopt;
   }
-  return RecordListHeader::decode(bytes).nextListOffset;
+  return RecordListHeader::decode(header.piece<RecordListHeader::kSize>()).nextListOffset;
 }
 
 // How many lists stand in the chain before the first one at `target`, looking no further than

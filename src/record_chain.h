@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "input_file.h"
+#include "input_source.h"
 
 // How the chain of record lists ends, seen from its first list at the end of the database header.
 struct RecordChain {

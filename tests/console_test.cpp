@@ -1,11 +1,13 @@
 #include "console.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,40 @@ TEST(Console, KeepsTheOrderOfLinesHeadlinesAndLongTextsAcrossManyBufferLoads) {
   EXPECT_TRUE(captured.finish());
   EXPECT_EQ(captured.out(), expected);
   EXPECT_EQ(captured.err(), "");
+}
+
+// A text that does not fit in what is left of the buffer goes after a flush, never past the
+// buffer's end. The buffer here is the front of a larger array, whose rest must stay as it was.
+TEST(Console, NeverWritesPastTheEndOfItsBuffer) {
+  const ScratchFile out;
+  const ScratchFile err;
+  std::array<char, 256> memory{};
+  memory.fill('#');
+  constexpr std::size_t kBufferSize = 100;
+  std::string expected;
+  {
+    Console console(out.descriptor(), err.descriptor(), std::span(memory).first(kBufferSize));
+    for (std::size_t i = 0; i < 300; ++i) {
+      // Lengths from 1 to 50 (half the buffer: longer ones are not buffered), and lines of 32
+      // made in place, so that the end of the buffer is met at every distance.
+      if (i % 5 == 4) {
+        char* const line = console.reserve(32);
+        const std::string made = "made in place " + std::to_string(i) + "\n";
+        std::copy(made.begin(), made.end(), line);
+        console.commit(line + made.size());
+        expected += made;
+        continue;
+      }
+      const std::string text = std::string(i % 50, static_cast<char>('a' + i % 26)) + "\n";
+      console.write(text);
+      expected += text;
+    }
+    EXPECT_TRUE(console.finish());
+  }
+  EXPECT_EQ(out.contents(), expected);
+  EXPECT_EQ(err.contents(), "");
+  EXPECT_TRUE(
+      std::all_of(memory.begin() + kBufferSize, memory.end(), [](char c) { return c == '#'; }));
 }
 
 TEST(Console, ReportsLostOutputInThePerrorForm) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "fault_input.h"
+#include "memory_input.h"
 #include "pdb_builder.h"
 #include "walk_outcome.h"
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "fault_input.h"
+#include "memory_input.h"
 #include "pdb_builder.h"
 #include "walk_outcome.h"
 
@@ -315,9 +316,9 @@ class RecordingInput final : public InputSource {
  public:
   RecordingInput(InputSource& inner, std::vector<Operation>& log) : inner_(inner), log_(log) {}
 
-  ReadResult read(std::span<std::uint8_t> buffer) override {
+  ReadView view(std::span<std::uint8_t> scratch) override {
     log_.push_back({FaultInput::Kind::kRead, position_});
-    const ReadResult result = inner_.read(buffer);
+    const ReadView result = inner_.view(scratch);
     position_ += result.count;
     return result;
   }
@@ -331,8 +332,54 @@ class RecordingInput final : public InputSource {
  private:
   InputSource& inner_;
   std::vector<Operation>& log_;
-  std::uint64_t position_ = 0;
 };
+
+// The operations of a walk over `image` with nothing failing, in order, and the walk's status.
+struct RecordedWalk {
+  std::vector<Operation> operations;
+  ExitStatus status;
+};
+
+RecordedWalk recordWalk(const DatabaseImage& image) {
+  RecordedWalk walk{{}, ExitStatus::kSuccess};
+  MemoryInput memory(image.bytes());
+  RecordingInput recorder(memory, walk.operations);
+  walk.status = walkCaptured(recorder).status;
+  return walk;
+}
+
+// A loop of lists is measured up front, going over its first lists twice to find where the loop
+// closes. Wherever a read of the first list's header fails, in either pass or in the export, no
+// reading stands before it: the export holds the headline and nothing else.
+TEST(DatabaseWalk, AFailedReadOfTheFirstListWhileALoopIsMeasuredComesBeforeEveryReading) {
+  DatabaseImage image = chained({{kMorning}, {kEvening}, {kNextDay}, {kJune}});
+  constexpr std::uint32_t kListSize = 6 + 8 + 8;
+  image.linkList(kFirstList + 3 * kListSize, kFirstList + kListSize);
+
+  const RecordedWalk intact = recordWalk(image);
+  ASSERT_EQ(intact.status, ExitStatus::kReadFailed);
+  std::uint64_t reads = 0;
+  std::size_t firstListReads = 0;
+  for (const Operation& operation : intact.operations) {
+    if (operation.kind != FaultInput::Kind::kRead) {
+      continue;
+    }
+    ++reads;
+    if (operation.offset != kFirstList) {
+      continue;
+    }
+    ++firstListReads;
+    SCOPED_TRACE("read " + std::to_string(reads));
+    MemoryInput memory(image.bytes());
+    FaultInput faulty(memory, FaultInput::Kind::kRead, reads, EIO);
+    const WalkOutcome outcome = walkCaptured(faulty);
+    EXPECT_EQ(outcome.status, ExitStatus::kReadFailed);
+    EXPECT_EQ(outcome.out, kHeadline);
+    EXPECT_EQ(outcome.err, std::string("system error:: ") + std::strerror(EIO) + "\n");
+  }
+  // Measuring reads it twice (the first pass, then the second from the start), the export once.
+  EXPECT_GE(firstListReads, 3U);
+}
 
 // Every read and every move of a walk over two chained lists fails in turn. The walk then prints
 // the readings that stand before the failure in the export's order, the headline, the platform's
@@ -344,17 +391,13 @@ TEST(DatabaseWalk, AFailedReadOrMoveAnywhereStopsTheExportThere) {
                                                dataAt(kSecondList, 1, 0)};
   const std::vector<std::string> lines{kMorningLine, kEveningLine, kJuneLine};
 
-  std::vector<Operation> operations;
-  {
-    MemoryInput memory(image.bytes());
-    RecordingInput recorder(memory, operations);
-    ASSERT_EQ(walkCaptured(recorder).status, ExitStatus::kSuccess);
-  }
+  const RecordedWalk intact = recordWalk(image);
+  ASSERT_EQ(intact.status, ExitStatus::kSuccess);
 
   std::uint64_t readsSoFar = 0;
   std::uint64_t movesSoFar = 0;
   std::size_t readingsBefore = 0;
-  for (const Operation& operation : operations) {
+  for (const Operation& operation : intact.operations) {
     const std::uint64_t failAt =
         operation.kind == FaultInput::Kind::kRead ? ++readsSoFar : ++movesSoFar;
     // A failure at a list header stands, in the export's order, after every reading of the lists

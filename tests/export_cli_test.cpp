@@ -242,6 +242,45 @@ TEST_F(ExportCli, StandardInputAsTheDatabaseOrClosed) {
 }
 #endif
 
+// With both streams on one file (2>&1), as a terminal shows them, every headline stands whole and
+// is followed by its detail line, between the readings before and after it: standard output's
+// buffer is written out before anything goes to standard error. Over 128 KiB of lines, so that
+// the buffer fills several times between the messages.
+TEST_F(ExportCli, MessagesKeepTheirPlaceAmongTheLinesWhenBothStreamsShareAFile) {
+  constexpr std::uint32_t kPastTheEnd = 0xFFFFFFF0U;
+  constexpr std::uint32_t kEntries = 9000;
+  constexpr std::uint32_t kFirstReading = 72 + 6 + 8 * kEntries;  // behind the entry table
+  const std::vector<std::string> lines{"5/17/2003,7:05,128,84,66\n", "5/17/2003,21:30,122,79,70\n",
+                                       "6/1/2003,8:00,119,77,71\n"};
+  std::vector<std::uint32_t> dataOffsets;
+  std::string expected;
+  for (std::uint32_t i = 0; i < kEntries; ++i) {
+    if (i % 7 == 3) {
+      dataOffsets.push_back(kPastTheEnd);
+      expected +=
+          "Error reading file: damaged.pdb\n"
+          "file ends early: the reading at offset 4294967280 needs 7 bytes, only 0 are "
+          "there\n";
+    } else {
+      dataOffsets.push_back(kFirstReading + 8 * (i % 3));
+      expected += lines[i % 3];
+    }
+  }
+  DatabaseImage image;
+  image.putList(72, 0, dataOffsets);
+  for (const Reading& reading : {kMorning, kEvening, kJune}) {
+    image.appendReading(reading);
+  }
+  write("damaged.pdb", image);
+  ASSERT_GT(expected.size(), std::size_t{2} * 128 * 1024);
+
+  ToolSetup setup;
+  setup.errorsWithOutput = true;
+  const ToolRun run = runTool({"damaged.pdb"}, folder_, setup);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_TRUE(run.out == platformLines(expected)) << run.out.substr(0, 2000);
+}
+
 TEST_F(ExportCli, SampleDatabaseExportsAsShipped) {
   // Absolute for the same reason as the tool's path (see main): the tool runs in another folder.
   const std::filesystem::path examples = std::filesystem::absolute(VELLORIN_EXAMPLES_DIR);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "input_file.h"
+#include "input_source.h"
 
 // Wraps an input and fails one chosen operation: the n-th read or the n-th move (counting from 1),
 // with the error number given. Counts every operation, so a test can first learn how many a walk
@@ -14,12 +14,12 @@ class FaultInput final : public InputSource {
   FaultInput(InputSource& inner, Kind kind, std::uint64_t failAt, int error) noexcept
       : inner_(inner), kind_(kind), failAt_(failAt), error_(error) {}
 
-  ReadResult read(std::span<std::uint8_t> buffer) override {
+  ReadView view(std::span<std::uint8_t> scratch) override {
     ++reads_;
     if (kind_ == Kind::kRead && reads_ == failAt_) {
-      return {0, error_};
+      return {{0, error_}};
     }
-    return inner_.read(buffer);
+    return inner_.view(scratch);
   }
 
   int moveTo(std::uint64_t offset) override {

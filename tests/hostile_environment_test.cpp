@@ -22,6 +22,12 @@
 
 namespace {
 
+// The empty C++ program built as the tool is (empty_program.cpp).
+std::string& emptyProgram() {
+  static std::string path;
+  return path;
+}
+
 // Readings a few hours apart from 1995 on, with values that vary.
 std::vector<Reading> manyReadings(std::size_t count) {
   std::vector<Reading> readings;
@@ -68,6 +74,11 @@ class HostileEnvironment : public ::testing::Test {
     const std::vector<std::vector<Reading>> longList{manyReadings(20000)};
     writeFile(*folder_ / "long.pdb", chainedDatabase(longList).bytes());
     writeFile(*folder_ / "scattered.pdb", scatteredDatabase(3000).bytes());
+    // The sample cut short: readings lost, each with its message.
+    std::ifstream sample(*folder_ / "sample.pdb", std::ios::binary);
+    std::vector<std::uint8_t> cut(300);
+    sample.read(reinterpret_cast<char*>(cut.data()), static_cast<std::streamsize>(cut.size()));
+    writeFile(*folder_ / "cut.pdb", cut);
   }
 
   static void TearDownTestSuite() {
@@ -118,16 +129,59 @@ class HostileEnvironment : public ::testing::Test {
   // Fails call `when` of `syscall` with `error`.
   static std::vector<std::string> failing(const std::string& syscall, const char* error,
                                           std::uint64_t when) {
-    return {"strace",
-            "-f",
-            "--seccomp-bpf",
-            "-qq",
-            "-o",
-            "/dev/null",
-            "-e",
-            "trace=" + syscall,
-            "-e",
-            "inject=" + syscall + ":error=" + error + ":when=" + std::to_string(when)};
+    return injecting(syscall, {syscall + ":error=" + error + ":when=" + std::to_string(when)});
+  }
+
+  // strace's words that trace `syscalls` and make each of `injections` (inject=...) happen.
+  static std::vector<std::string> injecting(const std::string& syscalls,
+                                            const std::vector<std::string>& injections) {
+    std::vector<std::string> words{"strace",    "-f", "--seccomp-bpf",    "-qq", "-o",
+                                   "/dev/null", "-e", "trace=" + syscalls};
+    for (const std::string& injection : injections) {
+      words.insert(words.end(), {"-e", "inject=" + injection});
+    }
+    return words;
+  }
+
+  // Under `option`=N of prlimit, for each N from `from` to `to` in steps of `step` at which the
+  // empty program starts, each database is exported exactly as without a limit, or the tool exits
+  // with a message; it never dies by a signal. The stack's place is not randomised (setarch -R):
+  // otherwise the randomisation takes a different part of a stack limit in each run.
+  static void exportsOrSaysWhyUnderEveryLimit(const std::string& option, std::uint64_t from,
+                                              std::uint64_t to, std::uint64_t step) {
+    const std::vector<std::string> databases{"sample.pdb", "long.pdb", "cut.pdb"};
+    std::vector<ToolRun> unlimited(databases.size());
+    std::transform(databases.begin(), databases.end(), unlimited.begin(),
+                   [](const std::string& database) { return run(database); });
+    std::size_t started = 0;
+    std::size_t exported = 0;
+    for (std::uint64_t limit = from; limit <= to; limit += step) {
+      ToolSetup setup;
+      setup.wrapper = {"setarch", "-R", "prlimit", "--" + option + "=" + std::to_string(limit)};
+      // The empty program gets the tool's command line after its own name and ignores it: both
+      // start with nearly the same arguments and environment.
+      ToolSetup empty = setup;
+      empty.wrapper.push_back(emptyProgram());
+      if (runTool({databases.front()}, *folder_, empty).status != 0) {
+        continue;
+      }
+      ++started;
+      for (std::size_t i = 0; i < databases.size(); ++i) {
+        const ToolRun limited = runTool({databases[i]}, *folder_, setup);
+        SCOPED_TRACE("--" + option + "=" + std::to_string(limit) + " " + databases[i] +
+                     ": status " + std::to_string(limited.status) + ", " + limited.err);
+        EXPECT_LT(limited.status, 128);
+        if (limited.status == unlimited[i].status && limited.err == unlimited[i].err) {
+          EXPECT_TRUE(limited.out == unlimited[i].out);
+          ++exported;
+        } else {
+          EXPECT_NE(limited.status, 0);
+          EXPECT_NE(limited.err, "");
+        }
+      }
+    }
+    EXPECT_GT(started, 0U);
+    EXPECT_GT(exported, 0U);
   }
 
   static std::filesystem::path* folder_;
@@ -167,6 +221,27 @@ TEST_F(HostileEnvironment, AFailedReadOfTheDatabaseEndsTheExportWhereItHappened)
       EXPECT_TRUE(whole.starts_with(lines)) << lines.size() << " bytes";
     }
   }
+}
+
+// The file's type is learnt right after it was opened; when that fails, the run says so and ends.
+TEST_F(HostileEnvironment, AFailedReadOfTheFileTypeIsReported) {
+  // The fstat calls before the database is opened are the loader's.
+  const std::filesystem::path trace = *folder_ / "trace.txt";
+  (void)run("sample.pdb",
+            {"strace", "-f", "-qq", "-o", trace.string(), "-e", "trace=openat,%fstat"});
+  std::ifstream lines(trace);
+  std::uint64_t before = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("openat(") == std::string::npos) {
+      ++before;
+    } else if (line.find("sample.pdb") != std::string::npos) {
+      break;
+    }
+  }
+  const ToolRun failed = run("sample.pdb", failing("%fstat", "EIO", before + 1));
+  EXPECT_EQ(failed.status, 3);
+  EXPECT_EQ(failed.out, "Error reading file: sample.pdb\n");
+  EXPECT_EQ(failed.err, std::string("system error:: ") + std::strerror(EIO) + "\n");
 }
 
 TEST_F(HostileEnvironment, AFailedWriteOfStandardOutputLeavesAnExactPrefix) {
@@ -214,6 +289,50 @@ TEST_F(HostileEnvironment, InterruptedAndNotReadyCallsAreRepeated) {
   }
 }
 
+// The wait after a descriptor was not ready goes on when it is interrupted, and when it fails,
+// that is reported as the failure of the read or write that waited.
+TEST_F(HostileEnvironment, InterruptedAndNotReadyWaitsGoOnOrAreReported) {
+  struct Side {
+    const char* database;
+    const char* syscall;
+    int failedStatus;
+    std::string failedErr;
+  };
+  std::vector<Side> sides{
+      {"sample.pdb", "pread64", 3, std::string("system error:: ") + std::strerror(ENOMEM) + "\n"}};
+#ifndef VELLORIN_SANITIZED  // AddressSanitizer makes write calls of its own, and fails with them
+  sides.push_back({"long.pdb", "write", 5,
+                   std::string("Error writing standard output: ") + std::strerror(ENOMEM) + "\n"});
+#endif
+  for (const Side& side : sides) {
+    const std::string whole = intact(side.database);
+    const std::vector<std::uint64_t> calls = callsOnTheDatabase(side.database, side.syscall);
+    ASSERT_GE(calls.size(), 2U);
+    for (const std::uint64_t when : {calls.front(), calls[1]}) {
+      const auto waitFailing = [&](const char* error) {
+        return injecting(std::string("poll,ppoll,") + side.syscall,
+                         {side.syscall + std::string(":error=EAGAIN:when=") + std::to_string(when),
+                          std::string("poll,ppoll:error=") + error + ":when=1"});
+      };
+      SCOPED_TRACE(std::string(side.syscall) + " " + std::to_string(when));
+      const ToolRun interrupted = run(side.database, waitFailing("EINTR"));
+      EXPECT_EQ(interrupted.status, 0);
+      EXPECT_EQ(interrupted.err, "");
+      EXPECT_TRUE(interrupted.out == whole) << interrupted.out.size() << " bytes";
+
+      const ToolRun failed = run(side.database, waitFailing("ENOMEM"));
+      EXPECT_EQ(failed.status, side.failedStatus);
+      EXPECT_EQ(failed.err, side.failedErr);
+      const std::string headline = std::string("Error reading file: ") + side.database + "\n";
+      const std::string lines = failed.out.ends_with(headline)
+                                    ? failed.out.substr(0, failed.out.size() - headline.size())
+                                    : failed.out;
+      EXPECT_LT(lines.size(), whole.size());
+      EXPECT_TRUE(whole.starts_with(lines)) << lines.size() << " bytes";
+    }
+  }
+}
+
 TEST_F(HostileEnvironment, ANonBlockingPipeWithASlowReaderGetsTheWholeExport) {
   const std::string whole = intact("long.pdb");
   ToolSetup setup;
@@ -222,6 +341,9 @@ TEST_F(HostileEnvironment, ANonBlockingPipeWithASlowReaderGetsTheWholeExport) {
   EXPECT_EQ(slow.status, 0);
   EXPECT_EQ(slow.err, "");
   EXPECT_TRUE(slow.out == whole) << slow.out.size() << " of " << whole.size() << " bytes";
+  // While the reader stalls, the tool waits without a time limit rather than trying again and
+  // again: a wait that returns at once would spin for the whole stall.
+  EXPECT_LT(slow.cpuSeconds, 0.2 * std::chrono::duration<double>(kReaderStall).count());
 }
 
 // A device never repeats and never ends: no walk over it would finish, so it is refused at once.
@@ -277,16 +399,31 @@ TEST_F(HostileEnvironment, UnderAnyAddressSpaceLimitItExportsOrSaysWhyNot) {
   EXPECT_TRUE(exported);
 }
 
+// The kernel maps a program's static data before it runs, and kills it when they exceed the data
+// limit: the tool's static buffers are small, and its large ones are mapped at run time, when the
+// system gives them.
+TEST_F(HostileEnvironment, UnderAnyDataLimitItExportsOrSaysWhyNot) {
+  exportsOrSaysWhyUnderEveryLimit("data", std::uint64_t{16} << 10U, std::uint64_t{2} << 20U,
+                                  std::uint64_t{4} << 10U);
+}
+
+// A stack overflow cannot be turned into a message: no frame of the tool is large.
+TEST_F(HostileEnvironment, UnderAnyStackLimitItExportsOrSaysWhyNot) {
+  exportsOrSaysWhyUnderEveryLimit("stack", std::uint64_t{2} << 10U, std::uint64_t{64} << 10U,
+                                  std::uint64_t{2} << 10U);
+}
+
 #endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (argc != 2) {
-    (void)std::fprintf(stderr, "usage: %s TOOL\n", argv[0]);
+  if (argc != 3) {
+    (void)std::fprintf(stderr, "usage: %s TOOL EMPTY_PROGRAM\n", argv[0]);
     return 2;
   }
   setToolCommand({std::filesystem::absolute(argv[1]).string()});
+  emptyProgram() = std::filesystem::absolute(argv[2]).string();
   return RUN_ALL_TESTS();
 }

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "memory_input.h"
 #include "pdb_builder.h"
 
 namespace {
@@ -69,6 +72,79 @@ TEST(InputFile, DeliversTheFileExactlyAsMemoryWould) {
   EXPECT_TRUE(std::equal(second.begin(), second.end(), bytes.begin() + std::ptrdiff_t{32} * 1024));
 
   file.close();
+  std::filesystem::remove(path);
+}
+
+// A stand-in for the platform's read: the real one, giving at most `cap` bytes a call, as some
+// network file systems do before the end of a file, and failing every `failEvery`-th call.
+struct ShortReads {
+  static inline std::size_t cap = 0;
+  static inline std::uint64_t failEvery = 0;  // 0: never
+  static inline std::uint64_t calls = 0;
+
+  static ReadResult read(int descriptor, std::uint64_t offset, std::span<std::uint8_t> into) {
+    ++calls;
+    if (failEvery != 0 && calls % failEvery == 0) {
+      return {0, EIO};
+    }
+    return readFileAt(descriptor, offset, into.first(std::min(into.size(), cap)));
+  }
+};
+
+// Random reads of up to 72 bytes in the first `span` bytes of `bytes`, the file at `path`, through
+// a small cache and the stand-in. Every read that reports no error must deliver what memory
+// delivers. Returns how many reads failed.
+std::size_t compareShortReads(const std::filesystem::path& path,
+                              const std::vector<std::uint8_t>& bytes, std::uint64_t span) {
+  const auto storage = std::make_unique<FileInput::SmallStorage>();
+  FileInput file(*storage, ShortReads::read);
+  EXPECT_EQ(file.open(path.string().c_str()), 0);
+  MemoryInput memory(bytes);
+  std::mt19937 generator(3);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same reads every run
+  std::size_t failed = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const std::uint64_t offset = generator() % span;
+    const std::size_t length = 1 + generator() % 72;
+    std::vector<std::uint8_t> fromFile(length, 0xEE);
+    std::vector<std::uint8_t> fromMemory(length, 0xEE);
+    const ReadResult fileRead = readAt(file, offset, fromFile);
+    if (fileRead.error != 0) {
+      EXPECT_EQ(fileRead.error, EIO);
+      ++failed;
+      continue;
+    }
+    const ReadResult memoryRead = readAt(memory, offset, fromMemory);
+    EXPECT_EQ(fileRead.count, memoryRead.count) << offset;
+    EXPECT_EQ(fromFile, fromMemory) << offset;
+  }
+  return failed;
+}
+
+// Short counts are read on from where they stopped; a block whose load failed, even after a short
+// count had already overwritten part of it, is not taken for the block it held before.
+TEST(InputFile, ShortReadsAreReadOnAndAFailedLoadLeavesNoStaleBlock) {
+  std::vector<std::uint8_t> bytes(40 * 1024 + 11);
+  std::mt19937 generator(5);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same bytes every run
+  std::generate(bytes.begin(), bytes.end(), [&] { return static_cast<std::uint8_t>(generator()); });
+  const std::filesystem::path path = scratchFile(".short");
+  writeFile(path, bytes);
+
+  struct Case {
+    std::size_t cap;
+    std::uint64_t failEvery;
+  };
+  for (const Case c : {Case{61, 0}, Case{1000, 0}, Case{4095, 0}, Case{1000, 5}, Case{3000, 3}}) {
+    SCOPED_TRACE("at most " + std::to_string(c.cap) + " bytes a call, failing every " +
+                 std::to_string(c.failEvery) + "th");
+    ShortReads::cap = c.cap;
+    ShortReads::failEvery = c.failEvery;
+    ShortReads::calls = 0;
+    // Within 32 KiB, eight blocks over the four the cache holds: loads replace blocks all along.
+    const std::size_t failed = compareShortReads(path, bytes, std::uint64_t{32} * 1024);
+    EXPECT_EQ(failed > 0, c.failEvery != 0) << failed;
+    // And across the end of the file.
+    EXPECT_EQ(compareShortReads(path, bytes, bytes.size() + 64) > 0, c.failEvery != 0);
+  }
   std::filesystem::remove(path);
 }
 

@@ -8,9 +8,10 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "windows_names.h"
+#include "platform.h"
 #else
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,7 +71,7 @@ HANDLE createCapture(const std::filesystem::path& path) {
 // opens as text streams. (A child made with _spawn would take over the modes of our descriptors
 // instead, binary ones included, and so not write the line ends a user gets.)
 int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& workDir,
-                 StdoutTarget target) {
+                 StdoutTarget target, bool errorsWithOutput) {
   if (target == StdoutTarget::kFull) {
     throw std::runtime_error("Windows has no device whose writes fail for want of space");
   }
@@ -90,7 +91,7 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
   }
   const HANDLE out =
       target == StdoutTarget::kClosed ? nullptr : createCapture(workDir / "stdout.txt");
-  const HANDLE err = createCapture(workDir / "stderr.txt");
+  const HANDLE err = errorsWithOutput ? out : createCapture(workDir / "stderr.txt");
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -103,7 +104,9 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
   if (out != nullptr) {
     CloseHandle(out);
   }
-  CloseHandle(err);
+  if (err != out) {
+    CloseHandle(err);
+  }
   if (!started) {
     throw std::runtime_error("CreateProcess failed with error " + std::to_string(startError));
   }
@@ -130,11 +133,12 @@ int pipeHolding(const std::string& bytes) {
   return ends[0];
 }
 
-// Reads the pipe a little at a time, as a slow consumer does, into `path`, until it ends.
+// Reads the pipe a little at a time, as a slow consumer does, into `path`, until it ends; after
+// the first chunk it stalls for a while, as a reader busy elsewhere does.
 void drainSlowly(int pipeEnd, const std::filesystem::path& path) {
   std::ofstream file(path, std::ios::binary);
   std::array<char, 4096> chunk{};
-  for (;;) {
+  for (bool stalled = false;; stalled = true) {
     const ssize_t got = read(pipeEnd, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) {
       continue;
@@ -143,13 +147,18 @@ void drainSlowly(int pipeEnd, const std::filesystem::path& path) {
       break;
     }
     file.write(chunk.data(), got);
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    std::this_thread::sleep_for(stalled ? std::chrono::microseconds(500) : kReaderStall);
   }
   close(pipeEnd);
 }
 
-int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& workDir,
-                 const ToolSetup& setup) {
+struct Ended {
+  int status;
+  double cpuSeconds;
+};
+
+Ended spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& workDir,
+                   const ToolSetup& setup) {
   std::vector<char*> argv(words.size() + 1, nullptr);  // ends with the null that execvp needs
   std::transform(words.begin(), words.end(), argv.begin(),
                  [](std::string& word) { return word.data(); });
@@ -176,9 +185,11 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
       dup2(stdinPipe, 0);
       close(stdinPipe);
     }
-    const int errFile = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(errFile, 2);
-    close(errFile);
+    if (!setup.errorsWithOutput) {
+      const int errFile = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(errFile, 2);
+      close(errFile);
+    }
     if (setup.target == StdoutTarget::kClosed) {
       close(1);
     } else if (setup.target == StdoutTarget::kSlowReader) {
@@ -192,6 +203,9 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
       dup2(outFile, 1);
       close(outFile);
     }
+    if (setup.errorsWithOutput) {
+      dup2(1, 2);
+    }
     execvp(argv[0], argv.data());
     _exit(127);
   }
@@ -203,10 +217,15 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
     drainSlowly(stdoutPipe[0], workDir / "stdout.txt");
   }
   int waitStatus = 0;
-  if (waitpid(child, &waitStatus, 0) != child) {
-    throw std::runtime_error("waitpid failed");
+  rusage usage{};
+  if (wait4(child, &waitStatus, 0, &usage) != child) {
+    throw std::runtime_error("wait4 failed");
   }
-  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  };
+  return {WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus),
+          seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 #endif
@@ -231,14 +250,17 @@ ToolRun runTool(const std::vector<std::string>& arguments, const std::filesystem
   words.insert(words.end(), arguments.begin(), arguments.end());
 
   std::filesystem::remove(workDir / "stdout.txt");
+  std::filesystem::remove(workDir / "stderr.txt");
   ToolRun run;
 #ifdef _WIN32
   if (setup.input != StdinSource::kInherited || setup.target == StdoutTarget::kSlowReader) {
     throw std::runtime_error("this way of starting the tool is for POSIX systems only");
   }
-  run.status = spawnAndWait(words, workDir, setup.target);
+  run.status = spawnAndWait(words, workDir, setup.target, setup.errorsWithOutput);
 #else
-  run.status = spawnAndWait(words, workDir, setup);
+  const Ended ended = spawnAndWait(words, workDir, setup);
+  run.status = ended.status;
+  run.cpuSeconds = ended.cpuSeconds;
 #endif
   run.out = readWhole(workDir / "stdout.txt");
   run.err = readWhole(workDir / "stderr.txt");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@ enum class StdoutTarget {
   kCapture,     // a file, read back after the run
   kFull,        // /dev/full: every write fails with "no space" (POSIX only)
   kClosed,      // no standard output at all
-  kSlowReader,  // a non-blocking pipe, read a little at a time (POSIX only)
+  kSlowReader,  // a non-blocking pipe, read a little at a time after a stall (POSIX only)
 };
 
 enum class StdinSource {
@@ -25,13 +26,20 @@ struct ToolSetup {
   StdinSource input = StdinSource::kInherited;
   std::filesystem::path stdinFile;
   std::vector<std::string> wrapper;  // words that start the tool's command, such as strace's
+  // Standard error into the same file as standard output (2>&1), which then holds both; only
+  // with StdoutTarget::kCapture.
+  bool errorsWithOutput = false;
 };
 
 struct ToolRun {
   int status = -1;  // the exit status; 128 + the signal number when a signal ended the child
   std::string out;
   std::string err;
+  double cpuSeconds = 0;  // user and system time of the child (POSIX only)
 };
+
+// How long the slow reader (StdoutTarget::kSlowReader) stalls after its first chunk.
+inline constexpr std::chrono::milliseconds kReaderStall{1500};
 
 // The command that starts the tool: an emulator's words, if any, then the executable.
 void setToolCommand(std::vector<std::string> command);

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform.h"
 #include "version.h"
-#include "windows_names.h"
 
 namespace {
 

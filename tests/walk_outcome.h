@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "exit_status.h"
-#include "input_file.h"
+#include "input_source.h"
 
 // What a walk over a database printed, and the status it returned.
 struct WalkOutcome {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// For the POSIX implementations of platform.h only: the one call in which they differ. One read
+// of the system into `into` at `offset`, returning what the read returns (-1 with errno set when
+// it failed). platform_pread.cpp reads with pread; platform_emscripten.cpp seeks, then reads.
+long long readOnceAt(int descriptor, std::uint64_t offset, std::span<std::uint8_t> into);
