@@ -98,9 +98,22 @@ int spawnAndWait(std::vector<std::string>& words, const std::filesystem::path& w
   startup.hStdOutput = out;
   startup.hStdError = err;
   PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessW(wideProgram.c_str(), wideCommandLine.data(), nullptr, nullptr,
-                                      TRUE, 0, nullptr, workDir.c_str(), &startup, &process);
-  const DWORD startError = GetLastError();
+  // Wine, which runs this suite, has failed to start a process with ERROR_INTERNAL_ERROR on a busy
+  // machine, where the same start succeeds otherwise: that error is tried again twice. Any other
+  // error, or that one three times, fails the test.
+  BOOL started = FALSE;
+  DWORD startError = 0;
+  for (int attempt = 0; attempt < 3 && started == FALSE; ++attempt) {
+    if (attempt > 0) {
+      Sleep(500);
+    }
+    started = CreateProcessW(wideProgram.c_str(), wideCommandLine.data(), nullptr, nullptr, TRUE, 0,
+                             nullptr, workDir.c_str(), &startup, &process);
+    startError = GetLastError();
+    if (started == FALSE && startError != ERROR_INTERNAL_ERROR) {
+      break;
+    }
+  }
   if (out != nullptr) {
     CloseHandle(out);
   }
