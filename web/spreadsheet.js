@@ -4,17 +4,10 @@
 // Europe), and each line ends in CR LF as RFC 4180 has it. The lines and their order are the
 // command's; only their dates and times are written differently.
 
+import {kColon, kComma, kHyphen, kNewline, kNine, kReturn, kSlash, kZero} from './line-bytes.js';
+
 export const kSpreadsheetName = 'readings-spreadsheet.csv';
 const kSpreadsheetHeader = 'date,time,systolic,diastolic,pulse';
-
-const kNewline = 10;
-const kReturn = 13;
-const kZero = 48;
-const kNine = 57;
-const kComma = 44;
-const kSlash = 47;
-const kColon = 58;
-const kHyphen = 45;
 
 // A reading line, month/day/year,hour:minute,systolic,diastolic,pulse, field by field: the
 // separator after the field (the last one's is the line's end), the fewest and most digits, and

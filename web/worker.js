@@ -9,6 +9,7 @@
 // the file's header says. Posted {spreadsheetOf} (the bytes of the reading lines), it answers with
 // readings-spreadsheet.csv.
 /* global createExporter, exporterWasmBase64 */
+import {kNewline, kNine, kReturn, kZero} from './line-bytes.js';
 import {groupMessages} from './message-kinds.js';
 import {spreadsheetBytes} from './spreadsheet.js';
 
@@ -82,10 +83,6 @@ function captureStandardStreams(FS, out, err, errMarks) {
   FS.open('/dev/capture-err', kWriteOnly);
 }
 
-const kNewline = 10;
-const kZero = 48;
-const kNine = 57;
-
 // Splits the command's standard output into reading lines (which begin with a digit) and the
 // headlines between them; the readings go to `readings` as numbers.
 function splitOutput(out, readings) {
@@ -147,7 +144,7 @@ class Readings {
       const c = bytes[i];
       if (c >= kZero && c <= kNine) {
         fields[field] = fields[field] * 10 + (c - kZero);
-      } else if (c !== 13 && c !== kNewline) {
+      } else if (c !== kReturn && c !== kNewline) {
         ++field;
       }
     }
