@@ -18,22 +18,21 @@ struct Signature {
   const char* seemsToBe;  // cppcheck-suppress unusedStructMember ; read through find_if
 };
 constexpr std::array kSignatures{
-    Signature{"\xFF\xD8\xFF"sv, "a JPEG image"},
-    Signature{"\x89PNG\r\n\x1A\n"sv, "a PNG image"},
-    Signature{"GIF87a"sv, "a GIF image"},
-    Signature{"GIF89a"sv, "a GIF image"},
-    Signature{"%PDF-"sv, "a PDF document"},
+    Signature{"\xFF\xD8\xFF"sv, "jpeg-image"},
+    Signature{"\x89PNG\r\n\x1A\n"sv, "png-image"},
+    Signature{"GIF87a"sv, "gif-image"},
+    Signature{"GIF89a"sv, "gif-image"},
+    Signature{"%PDF-"sv, "pdf-document"},
     // Word and OpenDocument files are ZIP archives too.
-    Signature{"PK\x03\x04"sv, "a ZIP archive (or a document stored as one, such as .docx or .odt)"},
-    Signature{"PK\x05\x06"sv, "an empty ZIP archive"},
-    Signature{"\x1F\x8B"sv, "a gzip-compressed file"},
-    Signature{"7z\xBC\xAF\x27\x1C"sv, "a 7-Zip archive"},
-    Signature{"Rar!\x1A\x07"sv, "a RAR archive"},
-    Signature{"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv,
-              "an older Microsoft Office document (.doc, .xls)"},
-    Signature{"SQLite format 3\0"sv, "an SQLite database"},
-    Signature{"\x7F\x45LF"sv, "a program for Linux (ELF)"},
-    Signature{"\xEF\xBB\xBF"sv, "a text file"},
+    Signature{"PK\x03\x04"sv, "zip-archive"},
+    Signature{"PK\x05\x06"sv, "empty-zip-archive"},
+    Signature{"\x1F\x8B"sv, "gzip-file"},
+    Signature{"7z\xBC\xAF\x27\x1C"sv, "7zip-archive"},
+    Signature{"Rar!\x1A\x07"sv, "rar-archive"},
+    Signature{"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv, "office-document"},
+    Signature{"SQLite format 3\0"sv, "sqlite-database"},
+    Signature{"\x7F\x45LF"sv, "linux-program"},
+    Signature{"\xEF\xBB\xBF"sv, "text-file"},
 };
 
 // Databases of Palm's own applications, by type and creator: the built-in applications of Palm
@@ -47,25 +46,17 @@ struct Application {
   const char* seemsToBe;  // cppcheck-suppress unusedStructMember ; read through find_if
 };
 constexpr std::array kApplications{
-    Application{fourCharacterCode("DATA"), fourCharacterCode("addr"),
-                "the address book of Palm's Address Book"},
-    Application{fourCharacterCode("DATA"), fourCharacterCode("date"),
-                "the calendar of Palm's Date Book"},
-    Application{fourCharacterCode("DATA"), fourCharacterCode("memo"),
-                "the memos of Palm's Memo Pad"},
-    Application{fourCharacterCode("DATA"), fourCharacterCode("todo"),
-                "the to-do list of Palm's To Do List"},
-    Application{fourCharacterCode("DATA"), fourCharacterCode("exps"),
-                "the expenses of Palm's Expense"},
-    Application{fourCharacterCode("DATA"), fourCharacterCode("mail"), "the mail of Palm's Mail"},
-    Application{fourCharacterCode("DATA"), fourCharacterCode("PAdd"),
-                "the address book of Palm's Contacts"},
-    Application{fourCharacterCode("DATA"), fourCharacterCode("PDat"),
-                "the calendar of Palm's Calendar"},
-    Application{fourCharacterCode("DATA"), fourCharacterCode("PMem"), "the memos of Palm's Memos"},
-    Application{fourCharacterCode("DATA"), fourCharacterCode("PTod"),
-                "the to-do list of Palm's Tasks"},
-    Application{kAnyType, fourCharacterCode("psys"), "a database of Palm OS itself"},
+    Application{fourCharacterCode("DATA"), fourCharacterCode("addr"), "address-book"},
+    Application{fourCharacterCode("DATA"), fourCharacterCode("date"), "date-book"},
+    Application{fourCharacterCode("DATA"), fourCharacterCode("memo"), "memo-pad"},
+    Application{fourCharacterCode("DATA"), fourCharacterCode("todo"), "to-do-list"},
+    Application{fourCharacterCode("DATA"), fourCharacterCode("exps"), "expense"},
+    Application{fourCharacterCode("DATA"), fourCharacterCode("mail"), "mail"},
+    Application{fourCharacterCode("DATA"), fourCharacterCode("PAdd"), "contacts"},
+    Application{fourCharacterCode("DATA"), fourCharacterCode("PDat"), "calendar"},
+    Application{fourCharacterCode("DATA"), fourCharacterCode("PMem"), "memos"},
+    Application{fourCharacterCode("DATA"), fourCharacterCode("PTod"), "tasks"},
+    Application{kAnyType, fourCharacterCode("psys"), "palm-os"},
 };
 
 constexpr std::uint8_t kNul = 0;
@@ -119,7 +110,7 @@ std::size_t DatabaseHeader::nameLength() const {
 
 FileClassification classifyDatabase(std::span<const std::uint8_t> firstBytes) {
   if (firstBytes.empty()) {
-    return {FileKind::kNotPalmDatabase, "an empty file"};
+    return {FileKind::kNotPalmDatabase, "empty-file"};
   }
   const auto* const signature = std::find_if(
       kSignatures.begin(), kSignatures.end(),
@@ -129,18 +120,17 @@ FileClassification classifyDatabase(std::span<const std::uint8_t> firstBytes) {
   }
   const auto headerBytes = firstBytes.first(std::min(firstBytes.size(), DatabaseHeader::kSize));
   if (std::all_of(headerBytes.begin(), headerBytes.end(), isTextByte)) {
-    return {FileKind::kNotPalmDatabase, "a text file"};
+    return {FileKind::kNotPalmDatabase, "text-file"};
   }
   if (headerBytes.size() < DatabaseHeader::kSize) {
-    return {FileKind::kNotPalmDatabase, "a file too short to be a Palm database"};
+    return {FileKind::kNotPalmDatabase, "too-short"};
   }
   const DatabaseHeader header = DatabaseHeader::decode(headerBytes.first<DatabaseHeader::kSize>());
   if (header.nameLength() == 0) {
-    return {FileKind::kNotPalmDatabase, "a file that is not a Palm database"};
+    return {FileKind::kNotPalmDatabase, "not-palm-database"};
   }
   if ((header.attributes & DatabaseHeader::kResourceDatabase) != 0) {
-    return {FileKind::kResourceDatabase,
-            "a Palm application or its resources (a resource database, .prc)"};
+    return {FileKind::kResourceDatabase, "palm-application"};
   }
   const auto* const application =
       std::find_if(kApplications.begin(), kApplications.end(), [&](const Application& candidate) {

@@ -69,8 +69,8 @@ enum class FileKind : std::uint8_t {
 
 struct FileClassification {
   FileKind kind = FileKind::kPlausible;
-  // What the file seems to be, in words that follow "seems to be": "a JPEG image", "Palm's To Do
-  // List". Empty for kPlausible.
+  // What the file seems to be, as a name the page puts into words in the reader's language
+  // ("jpeg-image", "to-do-list"). Empty for kPlausible.
   const char* seemsToBe = "";
 };
 

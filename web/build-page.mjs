@@ -6,7 +6,7 @@
 //
 //   node web/build-page.mjs GLUE.js MODULE.wasm OUTPUT.html
 import {createHash} from 'node:crypto';
-import {readFileSync, writeFileSync} from 'node:fs';
+import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
@@ -21,6 +21,21 @@ if (!output) {
 
 const read = (path) => readFileSync(path, 'utf8');
 const uplot = join(here, 'node_modules', 'uplot', 'dist');
+// The page's catalogs, one file per language in web/locales/ ("de.ftl"), as the module
+// 'vellorin:catalogs' gives them to the page: {en: its text, de: …}. A new file is a new language.
+const catalogs = {
+  name: 'catalogs',
+  setup(build) {
+    build.onResolve({filter: /^vellorin:catalogs$/}, () => ({path: 'catalogs', namespace: 'catalogs'}));
+    build.onLoad({filter: /.*/, namespace: 'catalogs'}, () => {
+      const folder = join(here, 'locales');
+      const texts = Object.fromEntries(readdirSync(folder).filter((name) => name.endsWith('.ftl')).sort()
+          .map((name) => [name.slice(0, -'.ftl'.length), read(join(folder, name))]));
+      return {contents: `export default ${JSON.stringify(texts)};`, loader: 'js', watchFiles: []};
+    });
+  },
+};
+
 // A module and what it imports as one script. The same sources give the same bytes.
 async function bundle(entry, format) {
   const result = await build({
@@ -31,6 +46,7 @@ async function bundle(entry, format) {
     legalComments: 'inline',
     write: false,
     logLevel: 'error',
+    plugins: [catalogs],
   });
   return result.outputFiles[0].text.trimEnd();
 }

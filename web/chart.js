@@ -5,6 +5,7 @@
 import uPlot from 'uplot';
 
 import {axisLabels, axisTicks, isoDay, moment} from './clock-time.js';
+import {message, onLanguageChange, setWords} from './page-language.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -22,6 +23,7 @@ let printing = false;
 let targets = {systolic: null, diastolic: null};
 let colours = null;  // what palette() gave, read at every drawing
 let drawing = 0;  // the number of the chart to draw: a newer one drops any still waiting
+let description = {id: 'chart-alt-default'};  // the chart's text alternative, as a message
 
 // The colours of the chart: the page's, or the light ones for paper.
 function palette() {
@@ -97,7 +99,7 @@ function drawTargets(u, colours) {
     ctx.textBaseline = 'alphabetic';
     // Above the line, or below it where the plot ends above.
     const textY = y - 16 * ratio < top ? y + 14 * ratio : y - 4 * ratio;
-    ctx.fillText(`target ${name} ${value}`, left + 6 * ratio, textY);
+    ctx.fillText(message('chart-target', {which: name, value}), left + 6 * ratio, textY);
     ctx.restore();
   }
 }
@@ -129,10 +131,10 @@ function build(series) {
       pulse: {},
     },
     series: [
-      {label: 'Time', value: (u, seconds) => seconds == null ? '' : moment(seconds)},
-      readings('Systolic', 'systolic', 'y'),
-      readings('Diastolic', 'diastolic', 'y'),
-      {...readings('Pulse', 'pulse', 'pulse'), show: $('show-pulse').checked},
+      {label: message('chart-time'), value: (u, seconds) => seconds == null ? '' : moment(seconds)},
+      readings(message('column-systolic'), 'systolic', 'y'),
+      readings(message('column-diastolic'), 'diastolic', 'y'),
+      {...readings(message('column-pulse'), 'pulse', 'pulse'), show: $('show-pulse').checked},
     ],
     axes: [
       {
@@ -141,14 +143,14 @@ function build(series) {
         splits: (u, axisIndex, min, max, step) => axisTicks(min, max, step),
         values: (u, ticks, axisIndex, space, step) => axisLabels(ticks, step),
       },
-      {...axis, ...label, label: 'mmHg'},
-      {...axis, ...label, scale: 'pulse', side: 1, grid: {show: false}, label: 'Pulse, beats per minute'},
+      {...axis, ...label, label: message('chart-axis-pressure')},
+      {...axis, ...label, scale: 'pulse', side: 1, grid: {show: false}, label: message('chart-axis-pulse')},
     ],
     hooks: {
       setScale: [(u, key) => {
         if (key === 'x') {
           const {min, max} = u.scales.x;
-          $('chart-range').textContent = `Showing ${moment(min)} to ${moment(max)}`;
+          setWords($('chart-range'), 'chart-range', {from: {moment: min}, to: {moment: max}});
           options.onPeriod(min, max);
         }
       }],
@@ -175,7 +177,7 @@ function build(series) {
   // The canvas is the chart's picture; its text alternative is set by describeChart.
   const canvas = chart.root.querySelector('canvas');
   canvas.setAttribute('role', 'img');
-  canvas.setAttribute('aria-label', $('chart').dataset.label ?? 'Chart of the readings');
+  setWords(canvas, description.id, description.args);
   if (series[0][0] === series[0][series[0].length - 1]) {
     zoomToAll();
   }
@@ -216,11 +218,26 @@ export function drawChart(result, {onPeriod, trendOf}) {
   }));
 }
 
-// The chart's text alternative, for those who cannot see it.
-export function describeChart(text) {
-  $('chart').dataset.label = text;
-  chart?.root.querySelector('canvas').setAttribute('aria-label', text);
+// The chart's text alternative, for those who cannot see it: a message, {id, args}.
+export function describeChart(words) {
+  description = words;
+  const canvas = chart?.root.querySelector('canvas');
+  if (canvas) {
+    setWords(canvas, words.id, words.args);
+  }
 }
+
+// The chart's words are drawn or set when it is made: in a new language it is made again, with
+// the dates it showed.
+onLanguageChange(() => {
+  if (!chart || !shown) {
+    return;
+  }
+  const {min, max} = chart.scales.x;
+  chart.destroy();
+  build(shown);
+  chart.setScale('x', {min, max});
+});
 
 export function zoomTo(from, to) {
   if (!chart || !shown) {

@@ -4,23 +4,15 @@
 // shifted into the browser's zone and read with the local getters, as uPlot.tzDate gives, lands
 // in the hours daylight-saving changes skip or repeat.)
 
-// The language the page formats numbers with: the browser's, or "en-US" when Intl cannot use it
-// ("C", "", "en_US.UTF-8" from an engine started without a proper locale).
-export function usableLanguage(tag) {
-  try {
-    return Intl.getCanonicalLocales(tag)[0] ?? 'en-US';
-  } catch {
-    return 'en-US';
-  }
-}
+import {canonicalTag} from './language.js';
 
-// The chart library reads navigator.language when it loads and fails on a tag Intl rejects: the
-// page's entry imports this module first, so that such a tag is replaced before that.
-if (typeof navigator !== 'undefined' && usableLanguage(navigator.language) !== navigator.language) {
+// The chart library reads navigator.language when it loads and fails on a tag Intl rejects ("C",
+// "", "en_US.UTF-8" from an engine started without a proper locale): the page's entry imports
+// this module first, so that such a tag is replaced before that.
+if (typeof navigator !== 'undefined' && canonicalTag(navigator.language) !== navigator.language) {
   Object.defineProperty(navigator, 'language', {value: 'en-US', configurable: true});
 }
 
-const kMonthNames = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
 const kMinute = 60;
 const kDay = 86400;
 
@@ -37,20 +29,46 @@ const fields = (seconds) => {
 };
 const twoDigits = (n) => String(n).padStart(2, '0');
 
-// 3/7/2000, as the CSV writes dates
-export function day(seconds) {
-  const {year, month, day: dayOfMonth} = fields(seconds);
-  return `${month}/${dayOfMonth}/${year}`;
+// The reader's ways of writing a date and a time, from the UTC fields. Made once per language:
+// a formatter costs far more than a call of it.
+function formatsOf(tag) {
+  const utc = (options) => new Intl.DateTimeFormat(tag, {...options, timeZone: 'UTC'});
+  return {
+    day: utc({dateStyle: 'medium'}),
+    clock: utc({timeStyle: 'short'}),
+    clockSeconds: utc({timeStyle: 'medium'}),
+    moment: utc({dateStyle: 'medium', timeStyle: 'short'}),
+    month: utc({month: 'long', year: 'numeric'}),
+    shortMonth: utc({month: 'short'}),
+    dayOfMonth: utc({month: 'short', day: 'numeric'}),
+    year: utc({year: 'numeric'}),
+  };
 }
 
-// 8:05, as the CSV writes times
-export function clock(seconds) {
-  const {hour, minute} = fields(seconds);
-  return `${hour}:${twoDigits(minute)}`;
+let formats = null;
+const format = (kind, seconds) => (formats ??= formatsOf('en-US'))[kind].format(seconds * 1000);
+
+// Dates and times from now on in the style of `tag` ("de-AT"), a tag Intl accepts.
+export function setClockLanguage(tag) {
+  formats = formatsOf(tag);
 }
 
-// 3/7/2000 8:05
-export const moment = (seconds) => `${day(seconds)} ${clock(seconds)}`;
+// Mar 7, 2000 (en-US), 07.03.2000 (de), 2000/03/07 (ja): the reader's medium style, which no one
+// misreads as 3 July
+export const day = (seconds) => format('day', seconds);
+
+// 8:05 AM (en-US), 08:05 (de)
+export const clock = (seconds) => format('clock', seconds);
+
+// Mar 7, 2000, 8:05 AM
+export const moment = (seconds) => format('moment', seconds);
+
+// March 2000, März 2000, 2000年3月
+export const monthOf = (seconds) => format('month', seconds);
+
+// A point of clock time in the style named: 'date', 'time' or 'moment' (for a message's
+// arguments).
+export const clockText = (kind, seconds) => (kind === 'date' ? day(seconds) : kind === 'time' ? clock(seconds) : moment(seconds));
 
 // 2000-03-07, as a date field takes it
 export function isoDay(seconds) {
@@ -96,16 +114,17 @@ export function axisLabels(ticks, step) {
   let previous = null;
   return ticks.map((tick) => {
     const now = fields(tick);
+    const newYear = previous?.year !== now.year;
     let label;
     if (step >= 365 * kDay) {
-      label = String(now.year);
+      label = format('year', tick);
     } else if (step >= 28 * kDay) {
-      label = kMonthNames[now.month - 1] + (previous?.year !== now.year ? `\n${now.year}` : '');
+      label = format('shortMonth', tick) + (newYear ? `\n${format('year', tick)}` : '');
     } else if (step >= kDay) {
-      label = `${now.month}/${now.day}` + (previous?.year !== now.year ? `\n${now.year}` : '');
+      label = format('dayOfMonth', tick) + (newYear ? `\n${format('year', tick)}` : '');
     } else {
-      label = step >= kMinute ? clock(tick) : `${clock(tick)}:${twoDigits(now.second)}`;
-      if (previous?.year !== now.year || previous.month !== now.month || previous.day !== now.day) {
+      label = format(step >= kMinute ? 'clock' : 'clockSeconds', tick);
+      if (newYear || previous.month !== now.month || previous.day !== now.day) {
         label += `\n${day(tick)}`;
       }
     }

@@ -8,7 +8,7 @@
 const kPalmEpochOffset = 2082844800;
 
 // Why the readings of `series` ([times, systolic, diastolic, pulse], times in seconds of the clock
-// time since 1970) make no sense as a log, in words that follow "its readings"; '' when they may.
+// time since 1970) make no sense as a log: 'all-zero' or 'after-change'; '' when they may.
 // `modificationDate` is the header's, in seconds since 1904; 0 (never set) and dates before 1970
 // (some desktop tools count from 1970 there) say nothing.
 export function readingsImplausibility(series, modificationDate) {
@@ -22,7 +22,7 @@ export function readingsImplausibility(series, modificationDate) {
     allZero = systolic[i] === 0 && diastolic[i] === 0 && pulse[i] === 0;
   }
   if (allZero) {
-    return 'are all 0 (no pressure, no pulse)';
+    return 'all-zero';
   }
   if (modificationDate >= kPalmEpochOffset) {
     // A reading is stored before the database is changed for it: a log's readings come before
@@ -33,21 +33,19 @@ export function readingsImplausibility(series, modificationDate) {
       later += times[i] > changed ? 1 : 0;
     }
     if (later * 2 > n) {
-      return 'are mostly dated after the file was last changed';
+      return 'after-change';
     }
   }
   return '';
 }
 
 // The warning for a file whose header is `header` (what the worker reads of it) and whose
-// readings are `series`; '' when the file looks like a blood-pressure log.
+// readings are `series`, as a message of the page's catalogs ({id, args}); null when the file
+// looks like a blood-pressure log. The header's finding comes first: it is the surer one.
 export function fileWarning(header, series) {
-  const seemsToBe = header.seemsToBe;
-  const implausible = readingsImplausibility(series, header.modificationDate);
-  if (seemsToBe === '' && implausible === '') {
-    return '';
+  if (header.seemsToBe !== '') {
+    return {id: 'warning-seems', args: {what: {message: `seems-${header.seemsToBe}`}}};
   }
-  const what = seemsToBe !== '' ? `it seems to be ${seemsToBe}` : `its readings ${implausible}`;
-  return `This file does not look like a blood-pressure log: ${what}. ` +
-      'The readings shown may be meaningless.';
+  const implausible = readingsImplausibility(series, header.modificationDate);
+  return implausible === '' ? null : {id: `warning-${implausible}`};
 }

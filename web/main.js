@@ -2,10 +2,11 @@
 // exporter, and shows what came back. It only shows; the export itself is the command's code.
 
 // First: it replaces a language tag Intl rejects before the chart library reads it.
-import {day} from './clock-time.js';
+import './clock-time.js';
 import {drawChart, fitChart, setTargets, showPulse, zoomTo, zoomToAll} from './chart.js';
 import {fileWarning} from './file-kind.js';
-import {showMessages} from './messages.js';
+import {outcomeOf, showMessages} from './messages.js';
+import {number, onLanguageChange, setWords, startLanguage} from './page-language.js';
 import {showDueMonths, showPeriod, showPeriodSummary, takeReadings, trendOf} from './period.js';
 import {changeOrder, turnPage} from './readings-table.js';
 import {setUpReport} from './report.js';
@@ -20,8 +21,9 @@ const workerUrl = URL.createObjectURL(
 let worker = null;
 let csv = null;
 
-function say(text) {
-  $('status').textContent = text;
+// The status line says message `id` with `args`.
+function say(id, args) {
+  setWords($('status'), id, args);
 }
 
 let taken = 0;  // the number of the file taken last: only its export is shown
@@ -35,7 +37,7 @@ async function takeFile(file) {
     worker.terminate();
     worker = null;
   }
-  say(`Reading ${file.name}…`);
+  say('status-reading', {name: file.name});
   $('save').disabled = true;
   $('save-spreadsheet').disabled = true;
   // The file is read here and its bytes handed over: some engines (WebKit) cannot read a File
@@ -45,8 +47,7 @@ async function takeFile(file) {
     bytes = await file.arrayBuffer();
   } catch (error) {
     if (number === taken) {
-      say(`${file.name} could not be read: ${error.message}. Try choosing it again, or copy it ` +
-          'to a folder on this computer first.');
+      say('status-unreadable', {name: file.name, error: error.message});
     }
     return;
   }
@@ -58,38 +59,62 @@ async function takeFile(file) {
     worker.terminate();
     worker = null;
     if (event.data.failure) {
-      say(`The exporter could not run: ${event.data.failure}`);
+      say('status-exporter-failed', {error: event.data.failure});
       return;
     }
     show(file.name, event.data);
   };
   worker.onerror = (event) => {
-    say(`The exporter could not run: ${event.message}`);
+    say('status-exporter-failed', {error: event.message});
   };
   worker.postMessage({name: file.name, bytes}, [bytes]);
 }
 
+let shown = null;  // {name, result} of the export shown
+
+// The words about the export shown that are not one message each: written anew in a new language.
+function writeResultWords() {
+  const {name, result} = shown;
+  $('reading-count').textContent = number(result.count);
+  say('status-outcome', {name, outcome: outcomeOf(result)});
+}
+
 function show(name, result) {
   csv = result.csv;
+  shown = {name, result};
   $('result').hidden = false;
   $('file-name').textContent = name;
-  $('database-name').textContent = result.header.name !== '' ? result.header.name : 'none stored';
+  if (result.header.name !== '') {
+    delete $('database-name').dataset.l10nId;
+    $('database-name').textContent = result.header.name;
+  } else {
+    setWords($('database-name'), 'database-name-none');
+  }
   const warning = fileWarning(result.header, result.series);
-  $('warning').textContent = warning;
-  $('warning').hidden = warning === '';
-  $('reading-count').textContent = result.count.toLocaleString('en-US');
-  $('date-range').textContent =
-      result.count > 0 ? `${day(result.first)} to ${day(result.last)}` : 'none';
-  const outcome = showMessages(result);
+  if (warning) {
+    setWords($('warning'), warning.id, warning.args);
+  }
+  $('warning').hidden = !warning;
+  if (result.count > 0) {
+    setWords($('date-range'), 'date-range', {first: {date: result.first}, last: {date: result.last}});
+  } else {
+    setWords($('date-range'), 'date-range-none');
+  }
+  showMessages(result);
   $('save').disabled = result.count === 0;
   $('save-spreadsheet').disabled = result.count === 0;
-  $('save-note').textContent = result.count === 0 ? 'Nothing to save: the file gave no readings.' : '';
+  if (result.count === 0) {
+    setWords($('save-note'), 'save-nothing');
+  } else {
+    delete $('save-note').dataset.l10nId;
+    $('save-note').textContent = '';
+  }
   takeReadings(result.series);
   drawChart(result, {onPeriod: showPeriod, trendOf});
   if (result.count === 0) {
     showPeriod(0, -1);
   }
-  say(`${name}: ${outcome}`);
+  writeResultWords();
 }
 
 $('zoom').addEventListener('submit', (event) => {
@@ -121,13 +146,13 @@ $('save-spreadsheet').addEventListener('click', async () => {
   maker.onmessage = (event) => {
     maker.terminate();
     if (event.data.failure) {
-      say(`${kSpreadsheetName} could not be made: ${event.data.failure}`);
+      say('status-spreadsheet-failed', {file: kSpreadsheetName, error: event.data.failure});
       return;
     }
     saveFile(event.data.spreadsheet, kSpreadsheetName);
   };
   maker.onerror = (event) => {
-    say(`${kSpreadsheetName} could not be made: ${event.message}`);
+    say('status-spreadsheet-failed', {file: kSpreadsheetName, error: event.message});
   };
   maker.postMessage({spreadsheetOf: lines}, [lines]);
 });
@@ -158,3 +183,10 @@ document.addEventListener('drop', (event) => {
 });
 
 window.addEventListener('resize', fitChart);
+
+onLanguageChange(() => {
+  if (shown) {
+    writeResultWords();
+  }
+});
+startLanguage();

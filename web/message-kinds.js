@@ -9,6 +9,8 @@
 const kReadHeadline = 'Error reading file: ';
 const kOpenHeadline = 'Error opening file: ';
 const kSystemError = 'system error:: ';
+// The bytes of a database header, which a file too short for one is told of.
+const kHeaderSize = 72;
 
 // Each kind: how its line looks, and whether readings are missing because of it (after such a
 // failure the command also follows the database's chain of lists no further).
@@ -59,81 +61,62 @@ export function groupMessages(lines) {
   return [...groups.values()];
 }
 
-const number = (n) => n.toLocaleString('en-US');
-export const readings = (n) => `${number(n)} ${n === 1 ? 'reading' : 'readings'}`;
+// Each function below gives words as messages of the page's catalogs (web/locales/), {id, args},
+// so that the page writes them in the reader's language.
+
+// The kinds whose detail is the system's own words.
+const kSystemKinds = new Set(['read-failed', 'open-failed', 'output-failed']);
 
 // One group in a line of plain words.
 export function describeGroup({kind, count, detail}) {
-  const many = count > 1;
-  switch (kind) {
-    case 'reading-past-end':
-      return `${readings(count)} ${many ? 'lie' : 'lies'} past the end of the file`;
-    case 'before-1970':
-      return `${readings(count)} ${many ? 'are' : 'is'} dated before 1970, which the export cannot convert`;
-    case 'header-cut':
-      return `The file is too short to be a database: it has ${number(Number(detail))} bytes, and the ` +
-          'header of a database alone has 72';
-    case 'list-past-end':
-      return many ? `${number(count)} lists of readings lie past the end of the file` :
-                    'A list of readings lies past the end of the file';
-    case 'entries-cut':
-      return 'The file ends inside a list of readings';
-    case 'loop':
-      return 'The lists of readings lead back to one already read (a loop); each list was read once';
-    case 'read-failed':
-      return `The file could not be read${detail ? ` (the system says: ${detail})` : ''}`;
-    case 'open-failed':
-      return `The file could not be opened${detail ? ` (the system says: ${detail})` : ''}`;
-    case 'output-failed':
-      return `The readings could not all be passed on${detail ? ` (the system says: ${detail})` : ''}`;
-    default:
-      return `${number(count)} other ${many ? 'messages' : 'message'}`;
+  if (kind === 'header-cut') {
+    return {id: 'kind-header-cut', args: {bytes: Number(detail), needed: kHeaderSize}};
   }
+  if (kSystemKinds.has(kind)) {
+    return detail ? {id: `kind-${kind}-detail`, args: {detail}} : {id: `kind-${kind}`};
+  }
+  const known = kKinds.some((each) => each.kind === kind);
+  return {id: known ? `kind-${kind}` : 'kind-other', args: {count}};
 }
 
-// The outcome of an export in plain words: what happened, how many readings were exported,
-// whether any were left out and why. `groups` are those of groupMessages.
+// The outcome of an export in plain words, as sentences: what happened, how many readings were
+// exported, whether any were left out and why. `groups` are those of groupMessages.
 export function describeOutcome(status, count, groups) {
   const kinds = new Map(groups.map((group) => [group.kind, group]));
-  const sentences = [];
   if (kinds.has('open-failed')) {
-    return ['The file could not be opened, so nothing was exported.'];
+    return [{id: 'outcome-open-failed'}];
   }
   if (kinds.has('header-cut')) {
-    return ['The file is too short to be a database, so nothing was exported.',
-      'Choose the log\'s own .pdb file, or another copy of it.'];
+    return [{id: 'outcome-too-short'}, {id: 'outcome-choose-own'}];
+  }
+  if (status === 0 && groups.length === 0) {
+    return [count === 0 ? {id: 'outcome-no-readings'} : {id: 'outcome-all', args: {count}}];
   }
   const damaged = groups.some((group) => group.kind !== 'before-1970' && group.kind !== 'output-failed');
-  if (status === 0 && groups.length === 0) {
-    return [count === 0 ? 'The database holds no readings, so there is nothing to save.' :
-                          `All ${readings(count)} of the database were exported.`];
-  }
-  sentences.push(damaged ? 'The file is damaged.' : 'Not every reading could be exported.');
-  sentences.push(count === 0 ? 'No reading was exported.' :
-                               `${readings(count)} ${count === 1 ? 'was' : 'were'} exported.`);
+  const sentences = [{id: damaged ? 'outcome-damaged' : 'outcome-not-every'}];
+  sentences.push(count === 0 ? {id: 'outcome-none-exported'} : {id: 'outcome-exported', args: {count}});
   // Readings left out, each kind with its count and why.
-  const reasons = [
-    ['reading-past-end', (one) => `${one ? 'it lies' : 'they lie'} past the end of the file`],
-    ['before-1970', (one) => `${one ? 'it is' : 'they are'} dated before 1970`],
-  ].filter(([kind]) => kinds.has(kind)).map(([kind, reason]) => ({count: kinds.get(kind).count, reason}));
-  if (reasons.length > 0) {
-    const [first, ...others] = reasons;
-    sentences.push(`${readings(first.count)} ${first.count === 1 ? 'was' : 'were'} left out because ` +
-        first.reason(first.count === 1) +
-        others.map(({count, reason}) => `, and ${number(count)} because ${reason(count === 1)}`).join('') + '.');
+  const pastEnd = kinds.get('reading-past-end')?.count;
+  const before1970 = kinds.get('before-1970')?.count;
+  if (pastEnd && before1970) {
+    sentences.push({id: 'outcome-left-out-both', args: {pastEnd, before1970}});
+  } else if (pastEnd) {
+    sentences.push({id: 'outcome-left-out-past-end', args: {count: pastEnd}});
+  } else if (before1970) {
+    sentences.push({id: 'outcome-left-out-before-1970', args: {count: before1970}});
   }
   if (groups.some((group) => group.missing)) {
     // After a failure the command follows the database's chain of lists no further.
-    sentences.push('Any readings the database holds beyond that point were not read.');
+    sentences.push({id: 'outcome-beyond-not-read'});
   } else if (kinds.has('loop')) {
-    sentences.push('None is missing: every list of readings was read once.');
+    sentences.push({id: 'outcome-none-missing'});
   }
   if (kinds.has('output-failed')) {
-    sentences.push('The readings could not all be passed on to the page: the saved file would be incomplete.');
+    sentences.push({id: 'outcome-output-failed'});
   }
   // What a person can do about damage: nothing in this file brings the lost readings back.
   if (groups.some((group) => group.missing && group.kind !== 'before-1970' && group.kind !== 'output-failed')) {
-    sentences.push('Another copy of the database, from the handheld or a backup, may hold them.');
+    sentences.push({id: 'outcome-another-copy'});
   }
   return sentences;
 }

@@ -3,9 +3,8 @@
 // the chart's text alternative). A zoom lands here; what it costs is a few binary searches and
 // the block tallies of the statistics, whatever the number of readings.
 import {describeChart} from './chart.js';
-import {day, moment} from './clock-time.js';
-import {readings} from './message-kinds.js';
-import {showReadings} from './readings-table.js';
+import {onLanguageChange, setWords} from './page-language.js';
+import {rewriteReadings, showReadings} from './readings-table.js';
 import {periodForPrint} from './report.js';
 import {ReadingStatistics} from './statistics.js';
 import {showMonths, showSummary} from './summary-tables.js';
@@ -39,9 +38,13 @@ export function showPeriod(from, to) {
   period = {from, to};
   const {start, end} = statistics.period(from, to);
   const count = end - start;
-  $('period-range').textContent = count === 0 ? 'No readings in the dates shown.' :
-      `${moment(from)} to ${moment(to)}: ${readings(count)}.`;
-  $('first-day').textContent = count === 0 ? 'none' : day(series[0][start]);
+  if (count === 0) {
+    setWords($('period-range'), 'period-none');
+  } else {
+    setWords($('period-range'), 'period-range', {from: {moment: from}, to: {moment: to}, count});
+  }
+  setWords($('skip-first-day-note'), 'skip-first-day-note',
+      {day: count === 0 ? {message: 'first-day-none'} : {date: series[0][start]}});
   showPeriodSummary();
   // The month table of a period of decades has hundreds of rows, longer to lay out than all the
   // rest: it follows in a task of its own, once the summary and the chart are shown, and only for
@@ -52,12 +55,12 @@ export function showPeriod(from, to) {
   showReadings(series, start, end);
   periodForPrint(count);
   const unit = trendOf(from, to).unit;
-  $('trend-unit').textContent = `the mean of each ${unit}`;
+  setWords($('chart-caption'), 'chart-caption', {unit});
   const {all} = statistics.summary(from, to);
-  describeChart(count === 0 ? 'Chart with no readings in the dates shown' :
-      `Chart of ${readings(count)} from ${moment(from)} to ${moment(to)}: ` +
-          `mean systolic ${all.systolic}, mean diastolic ${all.diastolic} mmHg, mean pulse ` +
-          `${all.pulse} per minute; the bold lines are the mean of each ${unit}.`);
+  describeChart(count === 0 ? {id: 'chart-alt-none'} : {id: 'chart-alt', args: {
+    count, from: {moment: from}, to: {moment: to}, systolic: all.systolic, diastolic: all.diastolic,
+    pulse: all.pulse, unit,
+  }});
 }
 
 // Shows the month table of the period now, if it is still to come (before printing, say).
@@ -69,6 +72,19 @@ export function showDueMonths() {
     $('months').dataset.state = 'shown';
   }
 }
+
+// The numbers and dates of the period in a new language: what is shown stays as it is.
+onLanguageChange(() => {
+  if (!statistics) {
+    return;
+  }
+  showPeriodSummary();
+  if ($('months').dataset.state === 'shown') {
+    const {from, to} = period;
+    showMonths(statistics.months(from, to));
+  }
+  rewriteReadings();
+});
 
 // The means of each week or month of a period, as the chart draws them.
 export function trendOf(from, to) {

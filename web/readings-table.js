@@ -2,6 +2,7 @@
 // time: only the rows in view are made, so a period of a million readings costs no more than one
 // of ten. For paper, the list of the period's readings in compact columns, when asked for.
 import {clock, day} from './clock-time.js';
+import {number, setWords} from './page-language.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -23,18 +24,24 @@ function showPage() {
   for (let position = first; position < last; ++position) {
     const i = readingAt(position);
     const row = body.insertRow();
-    for (const text of [day(series[0][i]), clock(series[0][i]), series[1][i], series[2][i], series[3][i]]) {
+    for (const text of [day(series[0][i]), clock(series[0][i]), number(series[1][i]), number(series[2][i]),
+      number(series[3][i])]) {
       row.insertCell().textContent = text;
     }
   }
   $('readings').tBodies[0].replaceWith(body);
-  const total = count().toLocaleString('en-US');
-  const order = newestFirst() ? 'newest first' : 'oldest first';
-  $('readings-caption').textContent = count() === 0 ? 'No readings in the dates shown' :
-      count() === 1 ? 'The one reading of the dates shown' :
-      last - first === count() ? `All ${total} readings of the dates shown, ${order}` :
-      `Readings ${(first + 1).toLocaleString('en-US')} to ${last.toLocaleString('en-US')} ` +
-          `of ${total}, ${order}`;
+  const total = count();
+  const order = newestFirst() ? 'newest' : 'oldest';
+  const caption = $('readings-caption');
+  if (total === 0) {
+    setWords(caption, 'readings-caption-none');
+  } else if (total === 1) {
+    setWords(caption, 'readings-caption-one');
+  } else if (last - first === total) {
+    setWords(caption, 'readings-caption-all', {total, order});
+  } else {
+    setWords(caption, 'readings-caption-page', {first: first + 1, last, total, order});
+  }
   $('page-previous').disabled = first === 0;
   $('page-next').disabled = last >= count();
 }
@@ -45,6 +52,14 @@ export function showReadings(readings, start, end) {
   period = {start, end};
   first = 0;
   showPage();
+}
+
+// The page of readings shown, and the list for paper, written anew (in a new language).
+export function rewriteReadings() {
+  if (series) {
+    showPage();
+    listForPrint(!$('print-readings').hidden);
+  }
 }
 
 export function turnPage(pages) {
@@ -71,7 +86,8 @@ export function listForPrint(wanted) {
     const [times, systolic, diastolic, pulse] = series;
     for (let i = period.start; i < period.end; ++i) {
       const item = document.createElement('li');
-      item.textContent = `${day(times[i])} ${clock(times[i])}  ${systolic[i]}/${diastolic[i]}  ${pulse[i]}`;
+      item.textContent = `${day(times[i])} ${clock(times[i])}  ${number(systolic[i])}/${number(diastolic[i])}  ` +
+          number(pulse[i]);
       list.append(item);
     }
   }

@@ -2,7 +2,7 @@
 // (by default only when there are at most a few pages of them: nobody prints 65,535 readings by
 // accident), and the chart redrawn for paper while the page is printed.
 import {printChart} from './chart.js';
-import {readings} from './message-kinds.js';
+import {setWords} from './page-language.js';
 import {listForPrint} from './readings-table.js';
 
 const $ = (id) => document.getElementById(id);
@@ -12,7 +12,7 @@ const kPrintedReadingsByDefault = 500;
 // A new period of `count` readings: the choice to print them starts again from its default.
 export function periodForPrint(count) {
   $('print-readings-choice').checked = count > 0 && count <= kPrintedReadingsByDefault;
-  $('print-readings-count').textContent = readings(count);
+  setWords($('print-readings-label'), 'print-readings-choice', {count});
   listForPrint($('print-readings-choice').checked);
 }
 

@@ -1,15 +1,12 @@
 // The summary of the period shown and its month-by-month table: the numbers of the statistics,
 // in the cells named by data-group, data-month and data-field.
+import {monthOf} from './clock-time.js';
+import {number} from './page-language.js';
+
 const $ = (id) => document.getElementById(id);
 
-const kMonthNames = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
-  'September', 'October', 'November', 'December'];
-
-// One formatter for every cell: toLocaleString would make one per number, slow over a long table.
-const kNumber = new Intl.NumberFormat('en-US');
-
-// A number as a cell shows it; a dash where a group has no readings.
-const cellText = (value) => (value === null ? '–' : kNumber.format(value));
+// A number as a cell shows it, in the reader's digits; a dash where a group has no readings.
+const cellText = (value) => (value === null ? '–' : number(value));
 
 function addCells(row, cells) {
   for (const [field, value] of cells) {
@@ -39,8 +36,8 @@ export function showSummary(summary) {
   }
 }
 
-// 'March 2003' for '2003-03'.
-const monthName = (key) => `${kMonthNames[Number(key.slice(5, 7)) - 1]} ${key.slice(0, 4)}`;
+// 'March 2003', 'März 2003' or '2003年3月' for '2003-03'.
+const monthName = (key) => monthOf(Date.UTC(Number(key.slice(0, 4)), Number(key.slice(5, 7)) - 1, 1) / 1000);
 
 const kMonthFields = ['count', 'systolic', 'diastolic', 'pulse', 'morning-systolic', 'morning-diastolic',
   'evening-systolic', 'evening-diastolic'];

@@ -2,57 +2,78 @@
 //
 //   node --test web/tests/
 import assert from 'node:assert/strict';
-import {describe, test} from 'node:test';
+import {beforeEach, describe, test} from 'node:test';
 
-import {axisLabels, axisTicks, clock, day, isoDay, moment, usableLanguage} from '../clock-time.js';
+import {axisLabels, axisTicks, clock, day, isoDay, moment, monthOf, setClockLanguage} from '../clock-time.js';
+import {canonicalTag} from '../language.js';
 
 const at = (year, month, dayOfMonth, hour = 0, minute = 0) => Date.UTC(year, month - 1, dayOfMonth, hour, minute) / 1000;
 const kHour = 3600;
 const kDay = 86400;
 
 describe('a reading\'s date and time', () => {
-  // Hours that daylight-saving changes skip or repeat somewhere, and the ends of the range.
+  // Hours that daylight-saving changes skip or repeat somewhere, and the ends of the range: the
+  // clock fields as stored, whatever the zone of the machine running the tests.
   const cases = [
-    [at(1970, 1, 1), '1/1/1970', '0:00', '1970-01-01'],
-    [at(2003, 4, 6, 2, 30), '4/6/2003', '2:30', '2003-04-06'],
-    [at(2003, 10, 26, 1, 30), '10/26/2003', '1:30', '2003-10-26'],
-    [at(2003, 3, 30, 2, 5), '3/30/2003', '2:05', '2003-03-30'],
-    [at(2040, 2, 6, 23, 59), '2/6/2040', '23:59', '2040-02-06'],
+    [at(1970, 1, 1), 'Jan 1, 1970', '12:00 AM', '1970-01-01'],
+    [at(2003, 4, 6, 2, 30), 'Apr 6, 2003', '2:30 AM', '2003-04-06'],
+    [at(2003, 10, 26, 1, 30), 'Oct 26, 2003', '1:30 AM', '2003-10-26'],
+    [at(2003, 3, 30, 2, 5), 'Mar 30, 2003', '2:05 AM', '2003-03-30'],
+    [at(2040, 2, 6, 23, 59), 'Feb 6, 2040', '11:59 PM', '2040-02-06'],
   ];
   for (const [seconds, date, time, iso] of cases) {
     test(`${date} ${time}`, () => {
+      setClockLanguage('en-US');
       assert.equal(day(seconds), date);
       assert.equal(clock(seconds), time);
-      assert.equal(moment(seconds), `${date} ${time}`);
+      assert.equal(moment(seconds), `${date}, ${time}`);
       assert.equal(isoDay(seconds), iso);
     });
   }
+
+  // The reader's medium date style, which no reader takes for another day, and their clock.
+  test('in each reader\'s own style', () => {
+    const seconds = at(2003, 3, 7, 8, 5);
+    const styles = [
+      ['en-US', 'Mar 7, 2003', '8:05 AM', 'March 2003'],
+      ['en-GB', '7 Mar 2003', '08:05', 'March 2003'],
+      ['de', '07.03.2003', '08:05', 'März 2003'],
+      ['de-AT', '07.03.2003', '08:05', 'März 2003'],
+      ['fr', '7 mars 2003', '08:05', 'mars 2003'],
+      ['it', '7 mar 2003', '08:05', 'marzo 2003'],
+      ['es', '7 mar 2003', '8:05', 'marzo de 2003'],
+      ['ja', '2003/03/07', '8:05', '2003年3月'],
+    ];
+    for (const [tag, date, time, month] of styles) {
+      setClockLanguage(tag);
+      assert.deepEqual([day(seconds), clock(seconds), monthOf(seconds)], [date, time, month], tag);
+    }
+  });
 });
 
-test('a language tag Intl rejects gives "en-US"; any other is kept', () => {
-  const cases = [['C', 'en-US'], ['', 'en-US'], ['en_US.UTF-8', 'en-US'], [undefined, 'en-US'],
-    ['de-DE', 'de-DE'], ['en-us', 'en-US']];
+test('a language tag Intl rejects is refused; any other is made canonical', () => {
+  const cases = [['C', null], ['', null], ['en_US.UTF-8', null], ['de-DE', 'de-DE'], ['en-us', 'en-US']];
   for (const [tag, expected] of cases) {
-    assert.equal(usableLanguage(tag), expected, JSON.stringify(tag));
-    assert.doesNotThrow(() => new Intl.NumberFormat(usableLanguage(tag)));
+    assert.equal(canonicalTag(tag), expected, JSON.stringify(tag));
   }
 });
 
 describe('the time axis', () => {
+  beforeEach(() => setClockLanguage('en-US'));
   test('hours fall on whole steps from midnight, the date under the first of each day', () => {
     const ticks = axisTicks(at(2003, 4, 5, 22, 10), at(2003, 4, 6, 7, 0), 3 * kHour);
     assert.deepEqual(ticks, [at(2003, 4, 6, 0), at(2003, 4, 6, 3), at(2003, 4, 6, 6)]);
-    assert.deepEqual(axisLabels(ticks, 3 * kHour), ['0:00\n4/6/2003', '3:00', '6:00']);
+    assert.deepEqual(axisLabels(ticks, 3 * kHour), ['12:00 AM\nApr 6, 2003', '3:00 AM', '6:00 AM']);
     const hourly = axisTicks(at(2003, 4, 6, 1, 0), at(2003, 4, 6, 3, 30), kHour);
-    assert.deepEqual(axisLabels(hourly, kHour), ['1:00\n4/6/2003', '2:00', '3:00']);
+    assert.deepEqual(axisLabels(hourly, kHour), ['1:00 AM\nApr 6, 2003', '2:00 AM', '3:00 AM']);
     assert.deepEqual(axisLabels(axisTicks(at(2003, 4, 6, 2, 29), at(2003, 4, 6, 2, 41), 5 * 60), 5 * 60),
-        ['2:30\n4/6/2003', '2:35', '2:40']);
+        ['2:30 AM\nApr 6, 2003', '2:35 AM', '2:40 AM']);
   });
 
   test('days start at the first midnight, the year under the first day of each year', () => {
     const ticks = axisTicks(at(2003, 12, 30, 12), at(2004, 1, 5), 2 * kDay);
     assert.deepEqual(ticks, [at(2003, 12, 31), at(2004, 1, 2), at(2004, 1, 4)]);
-    assert.deepEqual(axisLabels(ticks, 2 * kDay), ['12/31\n2003', '1/2\n2004', '1/4']);
+    assert.deepEqual(axisLabels(ticks, 2 * kDay), ['Dec 31\n2003', 'Jan 2\n2004', 'Jan 4']);
   });
 
   test('months fall on the first of the month, on multiples of the step', () => {

@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {fileWarning, readingsImplausibility} from '../file-kind.js';
+import {english} from './catalogs.mjs';
 
 const kPalmEpochOffset = 2082844800;
 // Seconds since 1970 of a UTC date and time, as the worker keeps a reading's clock time.
@@ -34,11 +35,11 @@ describe('readings as a whole', () => {
       readings: [[at(2003, 3, 30, 22, 0), 120, 80, 72]], modified: changedMarch30 + 59, expected: ''},
     {what: 'two of three after the date',
       readings: [march[0], [at(2028, 1, 1), 1, 0, 0], [at(2040, 1, 1), 0, 3, 0]], modified: changedMarch30,
-      expected: 'are mostly dated after the file was last changed'},
+      expected: 'after-change'},
     {what: 'every value 0', readings: march.map(([time]) => [time, 0, 0, 0]), modified: changedMarch30,
-      expected: 'are all 0 (no pressure, no pulse)'},
+      expected: 'all-zero'},
     {what: 'every value 0 and no modification date', readings: [[at(2003, 3, 3), 0, 0, 0]], modified: 0,
-      expected: 'are all 0 (no pressure, no pulse)'},
+      expected: 'all-zero'},
     {what: 'one value not 0', readings: [...march.map(([time]) => [time, 0, 0, 0]), [at(2003, 3, 6), 0, 0, 60]],
       modified: changedMarch30, expected: ''},
   ];
@@ -51,22 +52,26 @@ describe('readings as a whole', () => {
 
 describe('the warning', () => {
   const log = {seemsToBe: '', modificationDate: changedMarch30};
+  const warning = (header, readings) => {
+    const message = fileWarning(header, series(readings));
+    return message && english(message);
+  };
   test('none for a log whose readings make sense', () => {
-    assert.equal(fileWarning(log, series(march)), '');
+    assert.equal(fileWarning(log, series(march)), null);
   });
   test('says what the header shows the file to be', () => {
-    assert.equal(fileWarning({...log, seemsToBe: 'a JPEG image'}, series(march)),
+    assert.equal(warning({...log, seemsToBe: 'jpeg-image'}, march),
         'This file does not look like a blood-pressure log: it seems to be a JPEG image. ' +
         'The readings shown may be meaningless.');
   });
   test('says what is wrong with the readings of a file whose header looks right', () => {
-    assert.equal(fileWarning(log, series(march.map(([time]) => [time, 0, 0, 0]))),
+    assert.equal(warning(log, march.map(([time]) => [time, 0, 0, 0])),
         'This file does not look like a blood-pressure log: its readings are all 0 (no pressure, ' +
         'no pulse). The readings shown may be meaningless.');
   });
   test('names the header\'s finding before the readings\'', () => {
-    const header = {seemsToBe: 'the to-do list of Palm\'s To Do List', modificationDate: changedMarch30};
-    assert.match(fileWarning(header, series([[at(2030, 1, 1), 0, 0, 0]])),
+    const header = {seemsToBe: 'to-do-list', modificationDate: changedMarch30};
+    assert.match(warning(header, [[at(2030, 1, 1), 0, 0, 0]]),
         /: it seems to be the to-do list of Palm's To Do List\. The readings/);
   });
 });

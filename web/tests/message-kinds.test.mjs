@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {describeGroup, describeOutcome, groupMessages} from '../message-kinds.js';
+import {english, wordsIn} from './catalogs.mjs';
 
 const headline = 'Error reading file: log.pdb\n';
 const pastEnd = (offset) => `file ends early: the reading at offset ${offset} needs 7 bytes, only 0 are there\n`;
@@ -54,13 +55,13 @@ describe('messages grouped by kind', () => {
     {
       name: 'words the page does not know, counted and kept as written',
       lines: ['something new\n', 'and more\r\n'],
-      groups: [['other', 2, '2 other messages']],
+      groups: [['other', 2, '2 other messages, the first:']],
     },
   ];
   for (const c of cases) {
     test(c.name, () => {
       const groups = groupMessages(c.lines);
-      assert.deepEqual(groups.map((group) => [group.kind, group.count, describeGroup(group)]), c.groups);
+      assert.deepEqual(groups.map((group) => [group.kind, group.count, english(describeGroup(group))]), c.groups);
     });
   }
 
@@ -71,7 +72,7 @@ describe('messages grouped by kind', () => {
 });
 
 describe('the outcome in plain words', () => {
-  const outcome = (status, count, lines) => describeOutcome(status, count, groupMessages(lines)).join(' ');
+  const outcome = (status, count, lines) => wordsIn('en', 'en-US').sentences(describeOutcome(status, count, groupMessages(lines)));
   const cases = [
     [0, 67, [], 'All 67 readings of the database were exported.'],
     [0, 0, [], 'The database holds no readings, so there is nothing to save.'],

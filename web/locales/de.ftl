@@ -1,0 +1,239 @@
+# Die Wörter der Seite auf Deutsch, übersetzt aus en.ftl.
+
+## The page
+
+page-title = Vellorin Export: Blutdruckmesswerte als CSV
+page-heading = Vellorin Export
+page-intro = Wandelt die Datenbank eines Vellorin-Blutdrucktagebuchs von einem Palm-Handheld (eine .pdb-Datei) in readings.csv und ein Diagramm um. Die Datei wird von dieser Seite auf Ihrem Computer gelesen: Nichts wird hochgeladen, und die Seite funktioniert offline.
+language-label = Sprache
+database-heading = Datenbank
+choose-database = Datenbank auswählen
+drop-hint = oder hierher auf die Seite ziehen
+
+## What the page is doing
+
+status-none = Noch keine Datenbank ausgewählt.
+status-reading = { $name } wird gelesen …
+status-outcome = { $name }: { $outcome }
+status-unreadable = { $name } konnte nicht gelesen werden: { $error }. Wählen Sie die Datei erneut aus, oder kopieren Sie sie zuerst in einen Ordner auf diesem Computer.
+status-exporter-failed = Der Export konnte nicht ausgeführt werden: { $error }
+status-spreadsheet-failed = { $file } konnte nicht erstellt werden: { $error }
+
+## The result
+
+result-heading = Messwerte
+report-title = Blutdruckmesswerte
+summary-file = Datei
+summary-database-name = Name der Datenbank
+database-name-none = keiner gespeichert
+summary-result = Ergebnis
+summary-readings = Messwerte
+summary-dates = Zeitraum
+date-range = { $first } bis { $last }
+date-range-none = keiner
+save-readings = readings.csv speichern
+save-spreadsheet = readings-spreadsheet.csv speichern
+save-nothing = Nichts zu speichern: Die Datei enthielt keine Messwerte.
+files-note = Für eine Tabellenkalkulation (Excel, LibreOffice, Numbers) nehmen Sie readings-spreadsheet.csv: eine Kopfzeile, Daten als 2003-03-07 und Uhrzeiten als 08:05, die Tabellenkalkulationen in jeder Sprache als Datum und Uhrzeit lesen. readings.csv enthält genau das, was der Befehl schreibt (3/7/2003,8:05, ohne Kopfzeile), für Programme, die dafür gemacht sind.
+print-report = Bericht drucken
+print-readings-choice = mit allen Messwerten des gezeigten Zeitraums ({ $count })
+print-hint = Die Übersicht, das Diagramm und die Monatstabelle, für Ihre Ärztin oder Ihren Arzt; wählen Sie im Druckfenster „Als PDF speichern“ für eine Datei.
+
+## The averages
+
+period-heading = Mittelwerte des gezeigten Zeitraums
+period-range = { $from } bis { $to }: { $count ->
+    [one] { $count } Messwert
+   *[other] { $count } Messwerte
+  }.
+period-none = Keine Messwerte im gezeigten Zeitraum.
+skip-first-day = Ersten Tag weglassen
+skip-first-day-note = Protokolle für die Blutdruckselbstmessung lassen die Messwerte des ersten Tages mit Messwerten im gezeigten Zeitraum weg (hier: { $day }) und mitteln die Morgen- und Abendwerte der folgenden Tage.
+first-day-none = keiner
+summary-caption = Mittelwerte als ganze Zahlen sowie die niedrigsten und höchsten Werte: Blutdruck in mmHg, Puls in Schlägen pro Minute. Uhrzeit, wie das Handheld sie geführt hat.
+column-readings = Messwerte
+column-count = Anzahl
+column-systolic = Systolisch
+column-diastolic = Diastolisch
+column-pulse = Puls
+column-lowest-systolic = Niedrigster systolischer
+column-highest-systolic = Höchster systolischer
+column-lowest-diastolic = Niedrigster diastolischer
+column-highest-diastolic = Höchster diastolischer
+group-all = Alle
+group-morning = Morgens, { $from } bis { $to }
+group-evening = Abends, { $from } bis { $to }
+
+## The chart
+
+chart-caption = Systolischer und diastolischer Wert im Zeitverlauf, in der Uhrzeit des Handhelds: jeder Messwert blass, fett { $unit ->
+    [week] der Mittelwert jeder Woche
+   *[month] der Mittelwert jedes Monats
+  }.
+chart-hint = Ziehen Sie über das Diagramm, um hineinzuzoomen, doppelklicken Sie, um wieder alles zu sehen, oder wählen Sie die Daten:
+zoom-from = Von
+zoom-to = bis
+zoom-show = Diesen Zeitraum zeigen
+zoom-all = Alle Daten
+chart-range = Gezeigt: { $from } bis { $to }
+show-pulse = Puls zeigen (auf eigener Skala, rechts)
+targets = Ziellinien (freiwillig, nirgends gespeichert):
+target-systolic = systolisch
+target-diastolic = diastolisch
+chart-target = { $which ->
+    [systolic] Ziel systolisch { $value }
+   *[diastolic] Ziel diastolisch { $value }
+  }
+chart-time = Zeit
+chart-axis-pressure = mmHg
+chart-axis-pulse = Puls, Schläge pro Minute
+# The chart's text alternative, read out in place of the picture.
+chart-alt-default =
+    .aria-label = Diagramm der Messwerte
+chart-alt-none =
+    .aria-label = Diagramm ohne Messwerte im gezeigten Zeitraum
+chart-alt =
+    .aria-label = Diagramm von { $count ->
+        [one] { $count } Messwert
+       *[other] { $count } Messwerten
+      } vom { $from } bis { $to }: Mittelwert systolisch { $systolic }, diastolisch { $diastolic } mmHg, Puls { $pulse } pro Minute; die fetten Linien sind { $unit ->
+        [week] der Mittelwert jeder Woche
+       *[month] der Mittelwert jedes Monats
+      }.
+
+## What the export reported
+
+problem-heading = Was der Export gemeldet hat
+message-summary = Die Meldungen, wie der Befehl sie ausgegeben hat: { $lines ->
+    [one] { $lines } Zeile
+   *[other] { $lines } Zeilen
+  }, Exit-Status { $status }
+save-messages = messages.txt speichern
+kind-reading-past-end = { $count ->
+    [one] { $count } Messwert liegt hinter dem Ende der Datei
+   *[other] { $count } Messwerte liegen hinter dem Ende der Datei
+  }
+kind-before-1970 = { $count ->
+    [one] { $count } Messwert ist vor 1970 datiert, was der Export nicht umrechnen kann
+   *[other] { $count } Messwerte sind vor 1970 datiert, was der Export nicht umrechnen kann
+  }
+kind-header-cut = Die Datei ist zu kurz für eine Datenbank: Sie hat { $bytes } Bytes, und schon der Kopf einer Datenbank hat { $needed }
+kind-list-past-end = { $count ->
+    [one] Eine Liste von Messwerten liegt hinter dem Ende der Datei
+   *[other] { $count } Listen von Messwerten liegen hinter dem Ende der Datei
+  }
+kind-entries-cut = Die Datei endet mitten in einer Liste von Messwerten
+kind-loop = Die Listen von Messwerten führen zu einer schon gelesenen zurück (eine Schleife); jede Liste wurde einmal gelesen
+kind-read-failed = Die Datei konnte nicht gelesen werden
+kind-read-failed-detail = Die Datei konnte nicht gelesen werden (das System meldet: { $detail })
+kind-open-failed = Die Datei konnte nicht geöffnet werden
+kind-open-failed-detail = Die Datei konnte nicht geöffnet werden (das System meldet: { $detail })
+kind-output-failed = Die Messwerte konnten nicht alle weitergegeben werden
+kind-output-failed-detail = Die Messwerte konnten nicht alle weitergegeben werden (das System meldet: { $detail })
+kind-other = { $count ->
+    [one] { $count } andere Meldung:
+   *[other] { $count } andere Meldungen, die erste:
+  }
+
+## The outcome in plain words, a sentence each
+
+outcome-open-failed = Die Datei konnte nicht geöffnet werden, daher wurde nichts exportiert.
+outcome-too-short = Die Datei ist zu kurz für eine Datenbank, daher wurde nichts exportiert.
+outcome-choose-own = Wählen Sie die eigene .pdb-Datei des Tagebuchs oder eine andere Kopie davon.
+outcome-no-readings = Die Datenbank enthält keine Messwerte, daher gibt es nichts zu speichern.
+outcome-all = { $count ->
+    [one] Der eine Messwert der Datenbank wurde exportiert.
+   *[other] Alle { $count } Messwerte der Datenbank wurden exportiert.
+  }
+outcome-damaged = Die Datei ist beschädigt.
+outcome-not-every = Nicht jeder Messwert konnte exportiert werden.
+outcome-none-exported = Kein Messwert wurde exportiert.
+outcome-exported = { $count ->
+    [one] { $count } Messwert wurde exportiert.
+   *[other] { $count } Messwerte wurden exportiert.
+  }
+outcome-left-out-past-end = { $count ->
+    [one] { $count } Messwert wurde weggelassen, weil er hinter dem Ende der Datei liegt.
+   *[other] { $count } Messwerte wurden weggelassen, weil sie hinter dem Ende der Datei liegen.
+  }
+outcome-left-out-before-1970 = { $count ->
+    [one] { $count } Messwert wurde weggelassen, weil er vor 1970 datiert ist.
+   *[other] { $count } Messwerte wurden weggelassen, weil sie vor 1970 datiert sind.
+  }
+outcome-left-out-both = { $pastEnd ->
+    [one] { $pastEnd } Messwert wurde weggelassen, weil er hinter dem Ende der Datei liegt
+   *[other] { $pastEnd } Messwerte wurden weggelassen, weil sie hinter dem Ende der Datei liegen
+  }, und { $before1970 ->
+    [one] { $before1970 }, weil er vor 1970 datiert ist.
+   *[other] { $before1970 }, weil sie vor 1970 datiert sind.
+  }
+outcome-beyond-not-read = Messwerte, die die Datenbank nach dieser Stelle enthält, wurden nicht gelesen.
+outcome-none-missing = Es fehlt nichts: Jede Liste von Messwerten wurde einmal gelesen.
+outcome-output-failed = Die Messwerte konnten nicht alle an die Seite weitergegeben werden: Die gespeicherte Datei wäre unvollständig.
+outcome-another-copy = Eine andere Kopie der Datenbank, vom Handheld oder aus einer Sicherung, kann sie enthalten.
+
+## Files that do not look like a log
+
+warning-seems = Diese Datei sieht nicht wie ein Blutdrucktagebuch aus: Sie scheint { $what } zu sein. Die gezeigten Messwerte sind womöglich bedeutungslos.
+warning-all-zero = Diese Datei sieht nicht wie ein Blutdrucktagebuch aus: Ihre Messwerte sind alle 0 (kein Druck, kein Puls). Die gezeigten Messwerte sind womöglich bedeutungslos.
+warning-after-change = Diese Datei sieht nicht wie ein Blutdrucktagebuch aus: Ihre Messwerte sind meist später datiert als die letzte Änderung der Datei. Die gezeigten Messwerte sind womöglich bedeutungslos.
+seems-empty-file = eine leere Datei
+seems-jpeg-image = ein JPEG-Bild
+seems-png-image = ein PNG-Bild
+seems-gif-image = ein GIF-Bild
+seems-pdf-document = ein PDF-Dokument
+seems-zip-archive = ein ZIP-Archiv (oder ein so gespeichertes Dokument, etwa .docx oder .odt)
+seems-empty-zip-archive = ein leeres ZIP-Archiv
+seems-gzip-file = eine gzip-komprimierte Datei
+seems-7zip-archive = ein 7-Zip-Archiv
+seems-rar-archive = ein RAR-Archiv
+seems-office-document = ein älteres Microsoft-Office-Dokument (.doc, .xls)
+seems-sqlite-database = eine SQLite-Datenbank
+seems-linux-program = ein Programm für Linux (ELF)
+seems-text-file = eine Textdatei
+seems-too-short = eine Datei, die für eine Palm-Datenbank zu kurz ist
+seems-not-palm-database = eine Datei, die keine Palm-Datenbank ist
+seems-palm-application = eine Palm-Anwendung oder ihre Ressourcen (eine Ressourcendatenbank, .prc)
+seems-address-book = das Adressbuch von Palms Adressbuch
+seems-date-book = der Kalender von Palms Kalender (Date Book)
+seems-memo-pad = die Notizen von Palms Merkzettel (Memo Pad)
+seems-to-do-list = die Aufgabenliste von Palms Aufgabenliste (To Do List)
+seems-expense = die Ausgaben von Palms Kosten (Expense)
+seems-mail = die E-Mails von Palms Mail
+seems-contacts = das Adressbuch von Palms Kontakte (Contacts)
+seems-calendar = der Kalender von Palms Kalender (Calendar)
+seems-memos = die Notizen von Palms Memos
+seems-tasks = die Aufgabenliste von Palms Aufgaben (Tasks)
+seems-palm-os = eine Datenbank von Palm OS selbst
+
+## Month by month
+
+months-heading = Monat für Monat
+months-caption = Mittelwerte jedes Monats des gezeigten Zeitraums, alle Messwerte des Monats
+column-month = Monat
+column-morning-systolic = Morgens systolisch
+column-morning-diastolic = Morgens diastolisch
+column-evening-systolic = Abends systolisch
+column-evening-diastolic = Abends diastolisch
+
+## Every reading
+
+readings-heading = Alle Messwerte des gezeigten Zeitraums
+order = Reihenfolge
+order-oldest = älteste zuerst
+order-newest = neueste zuerst
+page-previous = Zurück
+page-next = Weiter
+column-date = Datum
+column-time = Uhrzeit
+readings-caption-none = Keine Messwerte im gezeigten Zeitraum
+readings-caption-one = Der eine Messwert des gezeigten Zeitraums
+readings-caption-all = { $order ->
+    [newest] Alle { $total } Messwerte des gezeigten Zeitraums, neueste zuerst
+   *[oldest] Alle { $total } Messwerte des gezeigten Zeitraums, älteste zuerst
+  }
+readings-caption-page = { $order ->
+    [newest] Messwerte { $first } bis { $last } von { $total }, neueste zuerst
+   *[oldest] Messwerte { $first } bis { $last } von { $total }, älteste zuerst
+  }
+print-readings-heading = Datum, Uhrzeit, systolisch/diastolisch (mmHg), Puls (pro Minute), zeitlich geordnet

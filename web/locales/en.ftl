@@ -1,0 +1,241 @@
+# The page's words in English, the source of every other language's file. A message's id is its
+# place on the page; { $name } is a value the page fills in: a count (written with the reader's
+# digits), a date or time (in the reader's style), or a file's name.
+
+## The page
+
+page-title = Vellorin Export: blood-pressure readings as CSV
+page-heading = Vellorin Export
+page-intro = Turns the database of a Vellorin blood-pressure log from a Palm handheld (a .pdb file) into readings.csv and a chart. The file is read by this page on your computer: nothing is uploaded, and the page works offline.
+language-label = Language
+database-heading = Database
+choose-database = Choose a database
+drop-hint = or drop it anywhere on this page
+
+## What the page is doing
+
+status-none = No database chosen yet.
+status-reading = Reading { $name }…
+status-outcome = { $name }: { $outcome }
+status-unreadable = { $name } could not be read: { $error }. Try choosing it again, or copy it to a folder on this computer first.
+status-exporter-failed = The exporter could not run: { $error }
+status-spreadsheet-failed = { $file } could not be made: { $error }
+
+## The result
+
+result-heading = Readings
+report-title = Blood-pressure readings
+summary-file = File
+summary-database-name = Database name
+database-name-none = none stored
+summary-result = Result
+summary-readings = Readings
+summary-dates = Dates
+date-range = { $first } to { $last }
+date-range-none = none
+save-readings = Save readings.csv
+save-spreadsheet = Save readings-spreadsheet.csv
+save-nothing = Nothing to save: the file gave no readings.
+files-note = For a spreadsheet (Excel, LibreOffice, Numbers), take readings-spreadsheet.csv: a header line, dates as 2003-03-07 and times as 08:05, which spreadsheets read as dates and times in every language. readings.csv holds exactly what the command writes (3/7/2003,8:05, no header), for programs made for it.
+print-report = Print report
+print-readings-choice = with every reading of the dates shown ({ $count })
+print-hint = The summary, the chart and the month table, for your doctor; choose "Save as PDF" in the print window for a file.
+
+## The averages
+
+period-heading = Averages of the dates shown
+period-range = { $from } to { $to }: { $count ->
+    [one] { $count } reading
+   *[other] { $count } readings
+  }.
+period-none = No readings in the dates shown.
+skip-first-day = Leave out the first day
+skip-first-day-note = Home-monitoring protocols leave out the readings of the first day with readings in the dates shown (here: { $day }) and average the mornings and evenings of the days after.
+first-day-none = none
+summary-caption = Means as whole numbers, and the lowest and highest values: blood pressure in mmHg, pulse in beats per minute. Clock time as the handheld kept it.
+column-readings = Readings
+column-count = Count
+column-systolic = Systolic
+column-diastolic = Diastolic
+column-pulse = Pulse
+column-lowest-systolic = Lowest systolic
+column-highest-systolic = Highest systolic
+column-lowest-diastolic = Lowest diastolic
+column-highest-diastolic = Highest diastolic
+group-all = All
+group-morning = Morning, { $from } to { $to }
+group-evening = Evening, { $from } to { $to }
+
+## The chart
+
+chart-caption = Systolic and diastolic over time, in the handheld's clock time: every reading faint, and in bold { $unit ->
+    [week] the mean of each week
+   *[month] the mean of each month
+  }.
+chart-hint = Drag across the chart to zoom in, double-click to see everything again, or pick the dates:
+zoom-from = From
+zoom-to = to
+zoom-show = Show these dates
+zoom-all = All dates
+chart-range = Showing { $from } to { $to }
+show-pulse = Show pulse (on its own scale, right)
+targets = Target lines (optional, kept nowhere):
+target-systolic = systolic
+target-diastolic = diastolic
+chart-target = { $which ->
+    [systolic] target systolic { $value }
+   *[diastolic] target diastolic { $value }
+  }
+chart-time = Time
+chart-axis-pressure = mmHg
+chart-axis-pulse = Pulse, beats per minute
+# The chart's text alternative, read out in place of the picture.
+chart-alt-default =
+    .aria-label = Chart of the readings
+chart-alt-none =
+    .aria-label = Chart with no readings in the dates shown
+chart-alt =
+    .aria-label = Chart of { $count ->
+        [one] { $count } reading
+       *[other] { $count } readings
+      } from { $from } to { $to }: mean systolic { $systolic }, mean diastolic { $diastolic } mmHg, mean pulse { $pulse } per minute; the bold lines are { $unit ->
+        [week] the mean of each week
+       *[month] the mean of each month
+      }.
+
+## What the export reported
+
+problem-heading = What the export reported
+message-summary = The messages as the command printed them: { $lines ->
+    [one] { $lines } line
+   *[other] { $lines } lines
+  }, exit status { $status }
+save-messages = Save messages.txt
+kind-reading-past-end = { $count ->
+    [one] { $count } reading lies past the end of the file
+   *[other] { $count } readings lie past the end of the file
+  }
+kind-before-1970 = { $count ->
+    [one] { $count } reading is dated before 1970, which the export cannot convert
+   *[other] { $count } readings are dated before 1970, which the export cannot convert
+  }
+kind-header-cut = The file is too short to be a database: it has { $bytes } bytes, and the header of a database alone has { $needed }
+kind-list-past-end = { $count ->
+    [one] A list of readings lies past the end of the file
+   *[other] { $count } lists of readings lie past the end of the file
+  }
+kind-entries-cut = The file ends inside a list of readings
+kind-loop = The lists of readings lead back to one already read (a loop); each list was read once
+kind-read-failed = The file could not be read
+kind-read-failed-detail = The file could not be read (the system says: { $detail })
+kind-open-failed = The file could not be opened
+kind-open-failed-detail = The file could not be opened (the system says: { $detail })
+kind-output-failed = The readings could not all be passed on
+kind-output-failed-detail = The readings could not all be passed on (the system says: { $detail })
+kind-other = { $count ->
+    [one] { $count } other message:
+   *[other] { $count } other messages, the first:
+  }
+
+## The outcome in plain words, a sentence each
+
+outcome-open-failed = The file could not be opened, so nothing was exported.
+outcome-too-short = The file is too short to be a database, so nothing was exported.
+outcome-choose-own = Choose the log's own .pdb file, or another copy of it.
+outcome-no-readings = The database holds no readings, so there is nothing to save.
+outcome-all = { $count ->
+    [one] The one reading of the database was exported.
+   *[other] All { $count } readings of the database were exported.
+  }
+outcome-damaged = The file is damaged.
+outcome-not-every = Not every reading could be exported.
+outcome-none-exported = No reading was exported.
+outcome-exported = { $count ->
+    [one] { $count } reading was exported.
+   *[other] { $count } readings were exported.
+  }
+outcome-left-out-past-end = { $count ->
+    [one] { $count } reading was left out because it lies past the end of the file.
+   *[other] { $count } readings were left out because they lie past the end of the file.
+  }
+outcome-left-out-before-1970 = { $count ->
+    [one] { $count } reading was left out because it is dated before 1970.
+   *[other] { $count } readings were left out because they are dated before 1970.
+  }
+outcome-left-out-both = { $pastEnd ->
+    [one] { $pastEnd } reading was left out because it lies past the end of the file
+   *[other] { $pastEnd } readings were left out because they lie past the end of the file
+  }, and { $before1970 ->
+    [one] { $before1970 } because it is dated before 1970.
+   *[other] { $before1970 } because they are dated before 1970.
+  }
+outcome-beyond-not-read = Any readings the database holds beyond that point were not read.
+outcome-none-missing = None is missing: every list of readings was read once.
+outcome-output-failed = The readings could not all be passed on to the page: the saved file would be incomplete.
+outcome-another-copy = Another copy of the database, from the handheld or a backup, may hold them.
+
+## Files that do not look like a log
+
+warning-seems = This file does not look like a blood-pressure log: it seems to be { $what }. The readings shown may be meaningless.
+warning-all-zero = This file does not look like a blood-pressure log: its readings are all 0 (no pressure, no pulse). The readings shown may be meaningless.
+warning-after-change = This file does not look like a blood-pressure log: its readings are mostly dated after the file was last changed. The readings shown may be meaningless.
+seems-empty-file = an empty file
+seems-jpeg-image = a JPEG image
+seems-png-image = a PNG image
+seems-gif-image = a GIF image
+seems-pdf-document = a PDF document
+seems-zip-archive = a ZIP archive (or a document stored as one, such as .docx or .odt)
+seems-empty-zip-archive = an empty ZIP archive
+seems-gzip-file = a gzip-compressed file
+seems-7zip-archive = a 7-Zip archive
+seems-rar-archive = a RAR archive
+seems-office-document = an older Microsoft Office document (.doc, .xls)
+seems-sqlite-database = an SQLite database
+seems-linux-program = a program for Linux (ELF)
+seems-text-file = a text file
+seems-too-short = a file too short to be a Palm database
+seems-not-palm-database = a file that is not a Palm database
+seems-palm-application = a Palm application or its resources (a resource database, .prc)
+seems-address-book = the address book of Palm's Address Book
+seems-date-book = the calendar of Palm's Date Book
+seems-memo-pad = the memos of Palm's Memo Pad
+seems-to-do-list = the to-do list of Palm's To Do List
+seems-expense = the expenses of Palm's Expense
+seems-mail = the mail of Palm's Mail
+seems-contacts = the address book of Palm's Contacts
+seems-calendar = the calendar of Palm's Calendar
+seems-memos = the memos of Palm's Memos
+seems-tasks = the to-do list of Palm's Tasks
+seems-palm-os = a database of Palm OS itself
+
+## Month by month
+
+months-heading = Month by month
+months-caption = Means of each month of the dates shown, all readings of the month
+column-month = Month
+column-morning-systolic = Morning systolic
+column-morning-diastolic = Morning diastolic
+column-evening-systolic = Evening systolic
+column-evening-diastolic = Evening diastolic
+
+## Every reading
+
+readings-heading = Every reading of the dates shown
+order = Order
+order-oldest = oldest first
+order-newest = newest first
+page-previous = Previous
+page-next = Next
+column-date = Date
+column-time = Time
+readings-caption-none = No readings in the dates shown
+readings-caption-one = The one reading of the dates shown
+readings-caption-all = { $order ->
+    [newest] All { $total } readings of the dates shown, newest first
+   *[oldest] All { $total } readings of the dates shown, oldest first
+  }
+readings-caption-page = { $order ->
+    [newest] Readings { $first } to { $last } of { $total }, newest first
+   *[oldest] Readings { $first } to { $last } of { $total }, oldest first
+  }
+print-readings-heading = Date, time, systolic/diastolic (mmHg), pulse (per minute), in time order

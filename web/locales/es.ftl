@@ -1,0 +1,239 @@
+# Las palabras de la página en español, traducidas de en.ftl.
+
+## The page
+
+page-title = Vellorin Export: mediciones de presión arterial en CSV
+page-heading = Vellorin Export
+page-intro = Convierte la base de datos de un registro de presión arterial Vellorin de un ordenador de bolsillo Palm (un archivo .pdb) en readings.csv y en un gráfico. Esta página lee el archivo en su ordenador: no se sube nada, y la página funciona sin conexión.
+language-label = Idioma
+database-heading = Base de datos
+choose-database = Elegir una base de datos
+drop-hint = o arrástrela a cualquier parte de esta página
+
+## What the page is doing
+
+status-none = Todavía no se ha elegido ninguna base de datos.
+status-reading = Leyendo { $name }…
+status-outcome = { $name }: { $outcome }
+status-unreadable = No se pudo leer { $name }: { $error }. Vuelva a elegirlo, o cópielo antes a una carpeta de este ordenador.
+status-exporter-failed = No se pudo ejecutar la exportación: { $error }
+status-spreadsheet-failed = No se pudo crear { $file }: { $error }
+
+## The result
+
+result-heading = Mediciones
+report-title = Mediciones de presión arterial
+summary-file = Archivo
+summary-database-name = Nombre de la base de datos
+database-name-none = ninguno guardado
+summary-result = Resultado
+summary-readings = Mediciones
+summary-dates = Fechas
+date-range = del { $first } al { $last }
+date-range-none = ninguna
+save-readings = Guardar readings.csv
+save-spreadsheet = Guardar readings-spreadsheet.csv
+save-nothing = No hay nada que guardar: el archivo no dio ninguna medición.
+files-note = Para una hoja de cálculo (Excel, LibreOffice, Numbers), use readings-spreadsheet.csv: una línea de encabezado, fechas como 2003-03-07 y horas como 08:05, que las hojas de cálculo leen como fechas y horas en cualquier idioma. readings.csv contiene exactamente lo que escribe el comando (3/7/2003,8:05, sin encabezado), para los programas hechos para él.
+print-report = Imprimir informe
+print-readings-choice = con todas las mediciones de las fechas mostradas ({ $count })
+print-hint = El resumen, el gráfico y la tabla mensual, para su médico; para obtener un archivo, elija «Guardar como PDF» en la ventana de impresión.
+
+## The averages
+
+period-heading = Promedios de las fechas mostradas
+period-range = Del { $from } al { $to }: { $count ->
+    [one] { $count } medición
+   *[other] { $count } mediciones
+  }.
+period-none = No hay mediciones en las fechas mostradas.
+skip-first-day = Excluir el primer día
+skip-first-day-note = Los protocolos de automedición excluyen las mediciones del primer día con mediciones de las fechas mostradas (aquí: { $day }) y promedian las mañanas y las noches de los días siguientes.
+first-day-none = ninguno
+summary-caption = Promedios en números enteros, y los valores más bajos y más altos: presión arterial en mmHg, pulso en latidos por minuto. Hora tal como la registró el aparato.
+column-readings = Mediciones
+column-count = Cantidad
+column-systolic = Sistólica
+column-diastolic = Diastólica
+column-pulse = Pulso
+column-lowest-systolic = Sistólica mínima
+column-highest-systolic = Sistólica máxima
+column-lowest-diastolic = Diastólica mínima
+column-highest-diastolic = Diastólica máxima
+group-all = Todas
+group-morning = Mañana, de { $from } a { $to }
+group-evening = Noche, de { $from } a { $to }
+
+## The chart
+
+chart-caption = Sistólica y diastólica a lo largo del tiempo, con la hora del aparato: cada medición en trazo tenue y, en negrita, { $unit ->
+    [week] el promedio de cada semana
+   *[month] el promedio de cada mes
+  }.
+chart-hint = Arrastre sobre el gráfico para ampliar, haga doble clic para volver a verlo todo, o elija las fechas:
+zoom-from = Del
+zoom-to = al
+zoom-show = Mostrar estas fechas
+zoom-all = Todas las fechas
+chart-range = Se muestra del { $from } al { $to }
+show-pulse = Mostrar el pulso (en su propia escala, a la derecha)
+targets = Líneas objetivo (opcionales, no se guardan):
+target-systolic = sistólica
+target-diastolic = diastólica
+chart-target = { $which ->
+    [systolic] objetivo sistólica { $value }
+   *[diastolic] objetivo diastólica { $value }
+  }
+chart-time = Hora
+chart-axis-pressure = mmHg
+chart-axis-pulse = Pulso, latidos por minuto
+# The chart's text alternative, read out in place of the picture.
+chart-alt-default =
+    .aria-label = Gráfico de las mediciones
+chart-alt-none =
+    .aria-label = Gráfico sin mediciones en las fechas mostradas
+chart-alt =
+    .aria-label = Gráfico de { $count ->
+        [one] { $count } medición
+       *[other] { $count } mediciones
+      } del { $from } al { $to }: sistólica media { $systolic }, diastólica media { $diastolic } mmHg, pulso medio { $pulse } por minuto; las líneas en negrita son { $unit ->
+        [week] el promedio de cada semana
+       *[month] el promedio de cada mes
+      }.
+
+## What the export reported
+
+problem-heading = Lo que informó la exportación
+message-summary = Los mensajes tal como los escribió el comando: { $lines ->
+    [one] { $lines } línea
+   *[other] { $lines } líneas
+  }, código de salida { $status }
+save-messages = Guardar messages.txt
+kind-reading-past-end = { $count ->
+    [one] { $count } medición está más allá del final del archivo
+   *[other] { $count } mediciones están más allá del final del archivo
+  }
+kind-before-1970 = { $count ->
+    [one] { $count } medición tiene fecha anterior a 1970, que la exportación no puede convertir
+   *[other] { $count } mediciones tienen fecha anterior a 1970, que la exportación no puede convertir
+  }
+kind-header-cut = El archivo es demasiado corto para ser una base de datos: tiene { $bytes } bytes, y solo el encabezado de una base de datos tiene { $needed }
+kind-list-past-end = { $count ->
+    [one] Una lista de mediciones está más allá del final del archivo
+   *[other] { $count } listas de mediciones están más allá del final del archivo
+  }
+kind-entries-cut = El archivo termina en medio de una lista de mediciones
+kind-loop = Las listas de mediciones remiten a una ya leída (un bucle); cada lista se leyó una vez
+kind-read-failed = No se pudo leer el archivo
+kind-read-failed-detail = No se pudo leer el archivo (el sistema dice: { $detail })
+kind-open-failed = No se pudo abrir el archivo
+kind-open-failed-detail = No se pudo abrir el archivo (el sistema dice: { $detail })
+kind-output-failed = No se pudieron transmitir todas las mediciones
+kind-output-failed-detail = No se pudieron transmitir todas las mediciones (el sistema dice: { $detail })
+kind-other = { $count ->
+    [one] { $count } mensaje más:
+   *[other] { $count } mensajes más, el primero:
+  }
+
+## The outcome in plain words, a sentence each
+
+outcome-open-failed = No se pudo abrir el archivo, así que no se exportó nada.
+outcome-too-short = El archivo es demasiado corto para ser una base de datos, así que no se exportó nada.
+outcome-choose-own = Elija el propio archivo .pdb del registro, u otra copia de él.
+outcome-no-readings = La base de datos no contiene mediciones, así que no hay nada que guardar.
+outcome-all = { $count ->
+    [one] Se exportó la única medición de la base de datos.
+   *[other] Se exportaron las { $count } mediciones de la base de datos.
+  }
+outcome-damaged = El archivo está dañado.
+outcome-not-every = No se pudieron exportar todas las mediciones.
+outcome-none-exported = No se exportó ninguna medición.
+outcome-exported = { $count ->
+    [one] Se exportó { $count } medición.
+   *[other] Se exportaron { $count } mediciones.
+  }
+outcome-left-out-past-end = { $count ->
+    [one] Se omitió { $count } medición porque está más allá del final del archivo.
+   *[other] Se omitieron { $count } mediciones porque están más allá del final del archivo.
+  }
+outcome-left-out-before-1970 = { $count ->
+    [one] Se omitió { $count } medición porque tiene fecha anterior a 1970.
+   *[other] Se omitieron { $count } mediciones porque tienen fecha anterior a 1970.
+  }
+outcome-left-out-both = { $pastEnd ->
+    [one] Se omitió { $pastEnd } medición porque está más allá del final del archivo
+   *[other] Se omitieron { $pastEnd } mediciones porque están más allá del final del archivo
+  }, y { $before1970 ->
+    [one] { $before1970 } porque tiene fecha anterior a 1970.
+   *[other] { $before1970 } porque tienen fecha anterior a 1970.
+  }
+outcome-beyond-not-read = Las mediciones que la base de datos contenga más allá de ese punto no se leyeron.
+outcome-none-missing = No falta nada: cada lista de mediciones se leyó una vez.
+outcome-output-failed = No se pudieron transmitir todas las mediciones a la página: el archivo guardado estaría incompleto.
+outcome-another-copy = Otra copia de la base de datos, del aparato o de una copia de seguridad, puede contenerlas.
+
+## Files that do not look like a log
+
+warning-seems = Este archivo no parece un registro de presión arterial: parece ser { $what }. Las mediciones mostradas pueden no tener sentido.
+warning-all-zero = Este archivo no parece un registro de presión arterial: todas sus mediciones valen 0 (sin presión ni pulso). Las mediciones mostradas pueden no tener sentido.
+warning-after-change = Este archivo no parece un registro de presión arterial: la mayoría de sus mediciones tienen fecha posterior a la última modificación del archivo. Las mediciones mostradas pueden no tener sentido.
+seems-empty-file = un archivo vacío
+seems-jpeg-image = una imagen JPEG
+seems-png-image = una imagen PNG
+seems-gif-image = una imagen GIF
+seems-pdf-document = un documento PDF
+seems-zip-archive = un archivo ZIP (o un documento guardado así, como .docx u .odt)
+seems-empty-zip-archive = un archivo ZIP vacío
+seems-gzip-file = un archivo comprimido con gzip
+seems-7zip-archive = un archivo 7-Zip
+seems-rar-archive = un archivo RAR
+seems-office-document = un documento antiguo de Microsoft Office (.doc, .xls)
+seems-sqlite-database = una base de datos SQLite
+seems-linux-program = un programa para Linux (ELF)
+seems-text-file = un archivo de texto
+seems-too-short = un archivo demasiado corto para ser una base de datos de Palm
+seems-not-palm-database = un archivo que no es una base de datos de Palm
+seems-palm-application = una aplicación de Palm o sus recursos (una base de datos de recursos, .prc)
+seems-address-book = la libreta de direcciones de la aplicación Direcciones (Address Book) de Palm
+seems-date-book = la agenda de la aplicación Agenda (Date Book) de Palm
+seems-memo-pad = las notas de la aplicación Bloc de notas (Memo Pad) de Palm
+seems-to-do-list = la lista de tareas de la aplicación Tareas (To Do List) de Palm
+seems-expense = los gastos de la aplicación Gastos (Expense) de Palm
+seems-mail = el correo de la aplicación Mail de Palm
+seems-contacts = la libreta de direcciones de la aplicación Contactos (Contacts) de Palm
+seems-calendar = la agenda de la aplicación Calendario (Calendar) de Palm
+seems-memos = las notas de la aplicación Notas (Memos) de Palm
+seems-tasks = la lista de tareas de la aplicación Tareas (Tasks) de Palm
+seems-palm-os = una base de datos del propio Palm OS
+
+## Month by month
+
+months-heading = Mes a mes
+months-caption = Promedios de cada mes de las fechas mostradas, todas las mediciones del mes
+column-month = Mes
+column-morning-systolic = Sistólica mañana
+column-morning-diastolic = Diastólica mañana
+column-evening-systolic = Sistólica noche
+column-evening-diastolic = Diastólica noche
+
+## Every reading
+
+readings-heading = Todas las mediciones de las fechas mostradas
+order = Orden
+order-oldest = las más antiguas primero
+order-newest = las más recientes primero
+page-previous = Anteriores
+page-next = Siguientes
+column-date = Fecha
+column-time = Hora
+readings-caption-none = No hay mediciones en las fechas mostradas
+readings-caption-one = La única medición de las fechas mostradas
+readings-caption-all = { $order ->
+    [newest] Las { $total } mediciones de las fechas mostradas, las más recientes primero
+   *[oldest] Las { $total } mediciones de las fechas mostradas, las más antiguas primero
+  }
+readings-caption-page = { $order ->
+    [newest] Mediciones { $first } a { $last } de { $total }, las más recientes primero
+   *[oldest] Mediciones { $first } a { $last } de { $total }, las más antiguas primero
+  }
+print-readings-heading = Fecha, hora, sistólica/diastólica (mmHg), pulso (por minuto), en orden cronológico

@@ -1,0 +1,239 @@
+# Les mots de la page en français, traduits de en.ftl.
+
+## The page
+
+page-title = Vellorin Export : mesures de tension artérielle en CSV
+page-heading = Vellorin Export
+page-intro = Convertit la base de données d'un carnet de tension Vellorin d'un assistant personnel Palm (un fichier .pdb) en readings.csv et en graphique. Le fichier est lu par cette page sur votre ordinateur : rien n'est envoyé, et la page fonctionne hors ligne.
+language-label = Langue
+database-heading = Base de données
+choose-database = Choisir une base de données
+drop-hint = ou la déposer n'importe où sur cette page
+
+## What the page is doing
+
+status-none = Aucune base de données choisie pour l'instant.
+status-reading = Lecture de { $name }…
+status-outcome = { $name } : { $outcome }
+status-unreadable = { $name } n'a pas pu être lu : { $error }. Choisissez-le à nouveau, ou copiez-le d'abord dans un dossier de cet ordinateur.
+status-exporter-failed = L'export n'a pas pu s'exécuter : { $error }
+status-spreadsheet-failed = { $file } n'a pas pu être créé : { $error }
+
+## The result
+
+result-heading = Mesures
+report-title = Mesures de tension artérielle
+summary-file = Fichier
+summary-database-name = Nom de la base
+database-name-none = aucun enregistré
+summary-result = Résultat
+summary-readings = Mesures
+summary-dates = Dates
+date-range = du { $first } au { $last }
+date-range-none = aucune
+save-readings = Enregistrer readings.csv
+save-spreadsheet = Enregistrer readings-spreadsheet.csv
+save-nothing = Rien à enregistrer : le fichier n'a donné aucune mesure.
+files-note = Pour un tableur (Excel, LibreOffice, Numbers), prenez readings-spreadsheet.csv : une ligne d'en-tête, les dates sous la forme 2003-03-07 et les heures sous la forme 08:05, que les tableurs lisent comme des dates et des heures dans toutes les langues. readings.csv contient exactement ce qu'écrit la commande (3/7/2003,8:05, sans en-tête), pour les programmes faits pour elle.
+print-report = Imprimer le rapport
+print-readings-choice = avec toutes les mesures des dates affichées ({ $count })
+print-hint = Le résumé, le graphique et le tableau mensuel, pour votre médecin ; choisissez « Enregistrer au format PDF » dans la fenêtre d'impression pour obtenir un fichier.
+
+## The averages
+
+period-heading = Moyennes des dates affichées
+period-range = Du { $from } au { $to } : { $count ->
+    [one] { $count } mesure
+   *[other] { $count } mesures
+  }.
+period-none = Aucune mesure dans les dates affichées.
+skip-first-day = Exclure le premier jour
+skip-first-day-note = Les protocoles d'automesure excluent les mesures du premier jour qui en compte dans les dates affichées (ici : { $day }) et font la moyenne des matins et des soirs des jours suivants.
+first-day-none = aucun
+summary-caption = Moyennes en nombres entiers, et valeurs la plus basse et la plus haute : tension en mmHg, pouls en battements par minute. Heure telle que l'appareil l'a enregistrée.
+column-readings = Mesures
+column-count = Nombre
+column-systolic = Systolique
+column-diastolic = Diastolique
+column-pulse = Pouls
+column-lowest-systolic = Systolique min.
+column-highest-systolic = Systolique max.
+column-lowest-diastolic = Diastolique min.
+column-highest-diastolic = Diastolique max.
+group-all = Toutes
+group-morning = Matin, de { $from } à { $to }
+group-evening = Soir, de { $from } à { $to }
+
+## The chart
+
+chart-caption = Systolique et diastolique au fil du temps, à l'heure de l'appareil : chaque mesure en clair et, en gras, { $unit ->
+    [week] la moyenne de chaque semaine
+   *[month] la moyenne de chaque mois
+  }.
+chart-hint = Faites glisser sur le graphique pour zoomer, double-cliquez pour tout revoir, ou choisissez les dates :
+zoom-from = Du
+zoom-to = au
+zoom-show = Afficher ces dates
+zoom-all = Toutes les dates
+chart-range = Affiché : du { $from } au { $to }
+show-pulse = Afficher le pouls (sur sa propre échelle, à droite)
+targets = Lignes cibles (facultatives, conservées nulle part) :
+target-systolic = systolique
+target-diastolic = diastolique
+chart-target = { $which ->
+    [systolic] cible systolique { $value }
+   *[diastolic] cible diastolique { $value }
+  }
+chart-time = Heure
+chart-axis-pressure = mmHg
+chart-axis-pulse = Pouls, battements par minute
+# The chart's text alternative, read out in place of the picture.
+chart-alt-default =
+    .aria-label = Graphique des mesures
+chart-alt-none =
+    .aria-label = Graphique sans mesure dans les dates affichées
+chart-alt =
+    .aria-label = Graphique de { $count ->
+        [one] { $count } mesure
+       *[other] { $count } mesures
+      } du { $from } au { $to } : systolique moyenne { $systolic }, diastolique moyenne { $diastolic } mmHg, pouls moyen { $pulse } par minute ; les lignes en gras sont { $unit ->
+        [week] la moyenne de chaque semaine
+       *[month] la moyenne de chaque mois
+      }.
+
+## What the export reported
+
+problem-heading = Ce que l'export a signalé
+message-summary = Les messages tels que la commande les a écrits : { $lines ->
+    [one] { $lines } ligne
+   *[other] { $lines } lignes
+  }, code de sortie { $status }
+save-messages = Enregistrer messages.txt
+kind-reading-past-end = { $count ->
+    [one] { $count } mesure se trouve après la fin du fichier
+   *[other] { $count } mesures se trouvent après la fin du fichier
+  }
+kind-before-1970 = { $count ->
+    [one] { $count } mesure est datée d'avant 1970, ce que l'export ne peut pas convertir
+   *[other] { $count } mesures sont datées d'avant 1970, ce que l'export ne peut pas convertir
+  }
+kind-header-cut = Le fichier est trop court pour être une base de données : il fait { $bytes } octets, et l'en-tête d'une base en fait à lui seul { $needed }
+kind-list-past-end = { $count ->
+    [one] Une liste de mesures se trouve après la fin du fichier
+   *[other] { $count } listes de mesures se trouvent après la fin du fichier
+  }
+kind-entries-cut = Le fichier s'arrête au milieu d'une liste de mesures
+kind-loop = Les listes de mesures renvoient à une liste déjà lue (une boucle) ; chaque liste a été lue une fois
+kind-read-failed = Le fichier n'a pas pu être lu
+kind-read-failed-detail = Le fichier n'a pas pu être lu (le système indique : { $detail })
+kind-open-failed = Le fichier n'a pas pu être ouvert
+kind-open-failed-detail = Le fichier n'a pas pu être ouvert (le système indique : { $detail })
+kind-output-failed = Les mesures n'ont pas toutes pu être transmises
+kind-output-failed-detail = Les mesures n'ont pas toutes pu être transmises (le système indique : { $detail })
+kind-other = { $count ->
+    [one] { $count } autre message :
+   *[other] { $count } autres messages, dont le premier :
+  }
+
+## The outcome in plain words, a sentence each
+
+outcome-open-failed = Le fichier n'a pas pu être ouvert ; rien n'a donc été exporté.
+outcome-too-short = Le fichier est trop court pour être une base de données ; rien n'a donc été exporté.
+outcome-choose-own = Choisissez le fichier .pdb du carnet lui-même, ou une autre copie de celui-ci.
+outcome-no-readings = La base de données ne contient aucune mesure ; il n'y a donc rien à enregistrer.
+outcome-all = { $count ->
+    [one] L'unique mesure de la base de données a été exportée.
+   *[other] Les { $count } mesures de la base de données ont toutes été exportées.
+  }
+outcome-damaged = Le fichier est endommagé.
+outcome-not-every = Toutes les mesures n'ont pas pu être exportées.
+outcome-none-exported = Aucune mesure n'a été exportée.
+outcome-exported = { $count ->
+    [one] { $count } mesure a été exportée.
+   *[other] { $count } mesures ont été exportées.
+  }
+outcome-left-out-past-end = { $count ->
+    [one] { $count } mesure a été laissée de côté, car elle se trouve après la fin du fichier.
+   *[other] { $count } mesures ont été laissées de côté, car elles se trouvent après la fin du fichier.
+  }
+outcome-left-out-before-1970 = { $count ->
+    [one] { $count } mesure a été laissée de côté, car elle est datée d'avant 1970.
+   *[other] { $count } mesures ont été laissées de côté, car elles sont datées d'avant 1970.
+  }
+outcome-left-out-both = { $pastEnd ->
+    [one] { $pastEnd } mesure a été laissée de côté, car elle se trouve après la fin du fichier
+   *[other] { $pastEnd } mesures ont été laissées de côté, car elles se trouvent après la fin du fichier
+  }, et { $before1970 ->
+    [one] { $before1970 }, car elle est datée d'avant 1970.
+   *[other] { $before1970 }, car elles sont datées d'avant 1970.
+  }
+outcome-beyond-not-read = Les mesures que la base contient au-delà de ce point n'ont pas été lues.
+outcome-none-missing = Rien ne manque : chaque liste de mesures a été lue une fois.
+outcome-output-failed = Les mesures n'ont pas toutes pu être transmises à la page : le fichier enregistré serait incomplet.
+outcome-another-copy = Une autre copie de la base de données, provenant de l'appareil ou d'une sauvegarde, peut les contenir.
+
+## Files that do not look like a log
+
+warning-seems = Ce fichier ne ressemble pas à un carnet de tension : il semble être { $what }. Les mesures affichées n'ont peut-être aucun sens.
+warning-all-zero = Ce fichier ne ressemble pas à un carnet de tension : toutes ses mesures valent 0 (ni tension, ni pouls). Les mesures affichées n'ont peut-être aucun sens.
+warning-after-change = Ce fichier ne ressemble pas à un carnet de tension : la plupart de ses mesures sont datées d'après la dernière modification du fichier. Les mesures affichées n'ont peut-être aucun sens.
+seems-empty-file = un fichier vide
+seems-jpeg-image = une image JPEG
+seems-png-image = une image PNG
+seems-gif-image = une image GIF
+seems-pdf-document = un document PDF
+seems-zip-archive = une archive ZIP (ou un document enregistré ainsi, comme .docx ou .odt)
+seems-empty-zip-archive = une archive ZIP vide
+seems-gzip-file = un fichier compressé avec gzip
+seems-7zip-archive = une archive 7-Zip
+seems-rar-archive = une archive RAR
+seems-office-document = un ancien document Microsoft Office (.doc, .xls)
+seems-sqlite-database = une base de données SQLite
+seems-linux-program = un programme pour Linux (ELF)
+seems-text-file = un fichier texte
+seems-too-short = un fichier trop court pour être une base de données Palm
+seems-not-palm-database = un fichier qui n'est pas une base de données Palm
+seems-palm-application = une application Palm ou ses ressources (une base de ressources, .prc)
+seems-address-book = le carnet d'adresses de l'application Adresses de Palm
+seems-date-book = l'agenda de l'application Agenda (Date Book) de Palm
+seems-memo-pad = les notes de l'application Bloc-notes (Memo Pad) de Palm
+seems-to-do-list = la liste de tâches de l'application Tâches (To Do List) de Palm
+seems-expense = les dépenses de l'application Dépenses (Expense) de Palm
+seems-mail = le courrier de l'application Mail de Palm
+seems-contacts = le carnet d'adresses de l'application Contacts de Palm
+seems-calendar = l'agenda de l'application Calendrier (Calendar) de Palm
+seems-memos = les notes de l'application Mémos (Memos) de Palm
+seems-tasks = la liste de tâches de l'application Tâches (Tasks) de Palm
+seems-palm-os = une base de données de Palm OS lui-même
+
+## Month by month
+
+months-heading = Mois par mois
+months-caption = Moyennes de chaque mois des dates affichées, toutes les mesures du mois
+column-month = Mois
+column-morning-systolic = Systolique matin
+column-morning-diastolic = Diastolique matin
+column-evening-systolic = Systolique soir
+column-evening-diastolic = Diastolique soir
+
+## Every reading
+
+readings-heading = Toutes les mesures des dates affichées
+order = Ordre
+order-oldest = les plus anciennes d'abord
+order-newest = les plus récentes d'abord
+page-previous = Précédentes
+page-next = Suivantes
+column-date = Date
+column-time = Heure
+readings-caption-none = Aucune mesure dans les dates affichées
+readings-caption-one = L'unique mesure des dates affichées
+readings-caption-all = { $order ->
+    [newest] Les { $total } mesures des dates affichées, les plus récentes d'abord
+   *[oldest] Les { $total } mesures des dates affichées, les plus anciennes d'abord
+  }
+readings-caption-page = { $order ->
+    [newest] Mesures { $first } à { $last } sur { $total }, les plus récentes d'abord
+   *[oldest] Mesures { $first } à { $last } sur { $total }, les plus anciennes d'abord
+  }
+print-readings-heading = Date, heure, systolique/diastolique (mmHg), pouls (par minute), dans l'ordre chronologique

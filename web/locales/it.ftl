@@ -1,0 +1,239 @@
+# Le parole della pagina in italiano, tradotte da en.ftl.
+
+## The page
+
+page-title = Vellorin Export: misurazioni della pressione in CSV
+page-heading = Vellorin Export
+page-intro = Converte il database di un diario della pressione Vellorin di un palmare Palm (un file .pdb) in readings.csv e in un grafico. Il file viene letto da questa pagina sul tuo computer: non viene caricato nulla e la pagina funziona offline.
+language-label = Lingua
+database-heading = Database
+choose-database = Scegli un database
+drop-hint = oppure trascinalo in un punto qualsiasi della pagina
+
+## What the page is doing
+
+status-none = Nessun database ancora scelto.
+status-reading = Lettura di { $name }…
+status-outcome = { $name }: { $outcome }
+status-unreadable = Non è stato possibile leggere { $name }: { $error }. Prova a sceglierlo di nuovo, oppure copialo prima in una cartella di questo computer.
+status-exporter-failed = Non è stato possibile avviare l'esportazione: { $error }
+status-spreadsheet-failed = Non è stato possibile creare { $file }: { $error }
+
+## The result
+
+result-heading = Misurazioni
+report-title = Misurazioni della pressione arteriosa
+summary-file = File
+summary-database-name = Nome del database
+database-name-none = nessuno memorizzato
+summary-result = Risultato
+summary-readings = Misurazioni
+summary-dates = Date
+date-range = { $first } – { $last }
+date-range-none = nessuna
+save-readings = Salva readings.csv
+save-spreadsheet = Salva readings-spreadsheet.csv
+save-nothing = Niente da salvare: il file non ha dato misurazioni.
+files-note = Per un foglio di calcolo (Excel, LibreOffice, Numbers) usa readings-spreadsheet.csv: una riga di intestazione, date come 2003-03-07 e orari come 08:05, che i fogli di calcolo leggono come date e orari in ogni lingua. readings.csv contiene esattamente ciò che scrive il comando (3/7/2003,8:05, senza intestazione), per i programmi fatti per esso.
+print-report = Stampa il referto
+print-readings-choice = con tutte le misurazioni delle date mostrate ({ $count })
+print-hint = Il riepilogo, il grafico e la tabella mensile, per il tuo medico; per un file scegli «Salva come PDF» nella finestra di stampa.
+
+## The averages
+
+period-heading = Medie delle date mostrate
+period-range = { $from } – { $to }: { $count ->
+    [one] { $count } misurazione
+   *[other] { $count } misurazioni
+  }.
+period-none = Nessuna misurazione nelle date mostrate.
+skip-first-day = Escludi il primo giorno
+skip-first-day-note = I protocolli di automisurazione escludono le misurazioni del primo giorno con misurazioni nelle date mostrate (qui: { $day }) e fanno la media delle mattine e delle sere dei giorni successivi.
+first-day-none = nessuno
+summary-caption = Medie arrotondate all'intero, e valori minimi e massimi: pressione in mmHg, frequenza cardiaca in battiti al minuto. Orario come lo ha registrato il palmare.
+column-readings = Misurazioni
+column-count = Numero
+column-systolic = Sistolica
+column-diastolic = Diastolica
+column-pulse = Frequenza
+column-lowest-systolic = Sistolica minima
+column-highest-systolic = Sistolica massima
+column-lowest-diastolic = Diastolica minima
+column-highest-diastolic = Diastolica massima
+group-all = Tutte
+group-morning = Mattina, dalle { $from } alle { $to }
+group-evening = Sera, dalle { $from } alle { $to }
+
+## The chart
+
+chart-caption = Sistolica e diastolica nel tempo, secondo l'orologio del palmare: ogni misurazione in chiaro e, in grassetto, { $unit ->
+    [week] la media di ogni settimana
+   *[month] la media di ogni mese
+  }.
+chart-hint = Trascina sul grafico per ingrandire, fai doppio clic per rivedere tutto, oppure scegli le date:
+zoom-from = Dal
+zoom-to = al
+zoom-show = Mostra queste date
+zoom-all = Tutte le date
+chart-range = Date mostrate: { $from } – { $to }
+show-pulse = Mostra la frequenza cardiaca (su una scala propria, a destra)
+targets = Linee obiettivo (facoltative, non salvate):
+target-systolic = sistolica
+target-diastolic = diastolica
+chart-target = { $which ->
+    [systolic] obiettivo sistolica { $value }
+   *[diastolic] obiettivo diastolica { $value }
+  }
+chart-time = Ora
+chart-axis-pressure = mmHg
+chart-axis-pulse = Frequenza cardiaca, battiti al minuto
+# The chart's text alternative, read out in place of the picture.
+chart-alt-default =
+    .aria-label = Grafico delle misurazioni
+chart-alt-none =
+    .aria-label = Grafico senza misurazioni nelle date mostrate
+chart-alt =
+    .aria-label = Grafico di { $count ->
+        [one] { $count } misurazione
+       *[other] { $count } misurazioni
+      } nel periodo { $from } – { $to }: sistolica media { $systolic }, diastolica media { $diastolic } mmHg, frequenza cardiaca media { $pulse } al minuto; le linee in grassetto sono { $unit ->
+        [week] la media di ogni settimana
+       *[month] la media di ogni mese
+      }.
+
+## What the export reported
+
+problem-heading = Che cosa ha segnalato l'esportazione
+message-summary = I messaggi come li ha scritti il comando: { $lines ->
+    [one] { $lines } riga
+   *[other] { $lines } righe
+  }, codice di uscita { $status }
+save-messages = Salva messages.txt
+kind-reading-past-end = { $count ->
+    [one] { $count } misurazione si trova oltre la fine del file
+   *[other] { $count } misurazioni si trovano oltre la fine del file
+  }
+kind-before-1970 = { $count ->
+    [one] { $count } misurazione è datata prima del 1970, che l'esportazione non può convertire
+   *[other] { $count } misurazioni sono datate prima del 1970, che l'esportazione non può convertire
+  }
+kind-header-cut = Il file è troppo corto per essere un database: ha { $bytes } byte, e la sola intestazione di un database ne ha { $needed }
+kind-list-past-end = { $count ->
+    [one] Un elenco di misurazioni si trova oltre la fine del file
+   *[other] { $count } elenchi di misurazioni si trovano oltre la fine del file
+  }
+kind-entries-cut = Il file termina a metà di un elenco di misurazioni
+kind-loop = Gli elenchi di misurazioni riportano a uno già letto (un ciclo); ogni elenco è stato letto una volta
+kind-read-failed = Non è stato possibile leggere il file
+kind-read-failed-detail = Non è stato possibile leggere il file (il sistema dice: { $detail })
+kind-open-failed = Non è stato possibile aprire il file
+kind-open-failed-detail = Non è stato possibile aprire il file (il sistema dice: { $detail })
+kind-output-failed = Non è stato possibile trasmettere tutte le misurazioni
+kind-output-failed-detail = Non è stato possibile trasmettere tutte le misurazioni (il sistema dice: { $detail })
+kind-other = { $count ->
+    [one] { $count } altro messaggio:
+   *[other] { $count } altri messaggi, il primo:
+  }
+
+## The outcome in plain words, a sentence each
+
+outcome-open-failed = Non è stato possibile aprire il file, quindi non è stato esportato nulla.
+outcome-too-short = Il file è troppo corto per essere un database, quindi non è stato esportato nulla.
+outcome-choose-own = Scegli il file .pdb del diario stesso, oppure un'altra copia.
+outcome-no-readings = Il database non contiene misurazioni, quindi non c'è nulla da salvare.
+outcome-all = { $count ->
+    [one] L'unica misurazione del database è stata esportata.
+   *[other] Tutte le { $count } misurazioni del database sono state esportate.
+  }
+outcome-damaged = Il file è danneggiato.
+outcome-not-every = Non è stato possibile esportare tutte le misurazioni.
+outcome-none-exported = Non è stata esportata nessuna misurazione.
+outcome-exported = { $count ->
+    [one] È stata esportata { $count } misurazione.
+   *[other] Sono state esportate { $count } misurazioni.
+  }
+outcome-left-out-past-end = { $count ->
+    [one] { $count } misurazione è stata tralasciata perché si trova oltre la fine del file.
+   *[other] { $count } misurazioni sono state tralasciate perché si trovano oltre la fine del file.
+  }
+outcome-left-out-before-1970 = { $count ->
+    [one] { $count } misurazione è stata tralasciata perché è datata prima del 1970.
+   *[other] { $count } misurazioni sono state tralasciate perché sono datate prima del 1970.
+  }
+outcome-left-out-both = { $pastEnd ->
+    [one] { $pastEnd } misurazione è stata tralasciata perché si trova oltre la fine del file
+   *[other] { $pastEnd } misurazioni sono state tralasciate perché si trovano oltre la fine del file
+  }, e { $before1970 ->
+    [one] { $before1970 } perché è datata prima del 1970.
+   *[other] { $before1970 } perché sono datate prima del 1970.
+  }
+outcome-beyond-not-read = Le misurazioni che il database contiene oltre quel punto non sono state lette.
+outcome-none-missing = Non manca nulla: ogni elenco di misurazioni è stato letto una volta.
+outcome-output-failed = Non è stato possibile trasmettere tutte le misurazioni alla pagina: il file salvato sarebbe incompleto.
+outcome-another-copy = Un'altra copia del database, dal palmare o da un backup, potrebbe contenerle.
+
+## Files that do not look like a log
+
+warning-seems = Questo file non sembra un diario della pressione: sembra essere { $what }. Le misurazioni mostrate potrebbero non avere senso.
+warning-all-zero = Questo file non sembra un diario della pressione: le sue misurazioni valgono tutte 0 (nessuna pressione, nessuna frequenza). Le misurazioni mostrate potrebbero non avere senso.
+warning-after-change = Questo file non sembra un diario della pressione: le sue misurazioni sono per lo più datate dopo l'ultima modifica del file. Le misurazioni mostrate potrebbero non avere senso.
+seems-empty-file = un file vuoto
+seems-jpeg-image = un'immagine JPEG
+seems-png-image = un'immagine PNG
+seems-gif-image = un'immagine GIF
+seems-pdf-document = un documento PDF
+seems-zip-archive = un archivio ZIP (o un documento salvato come tale, per esempio .docx o .odt)
+seems-empty-zip-archive = un archivio ZIP vuoto
+seems-gzip-file = un file compresso con gzip
+seems-7zip-archive = un archivio 7-Zip
+seems-rar-archive = un archivio RAR
+seems-office-document = un vecchio documento di Microsoft Office (.doc, .xls)
+seems-sqlite-database = un database SQLite
+seems-linux-program = un programma per Linux (ELF)
+seems-text-file = un file di testo
+seems-too-short = un file troppo corto per essere un database Palm
+seems-not-palm-database = un file che non è un database Palm
+seems-palm-application = un'applicazione Palm o le sue risorse (un database di risorse, .prc)
+seems-address-book = la rubrica dell'applicazione Rubrica (Address Book) di Palm
+seems-date-book = il calendario dell'applicazione Agenda (Date Book) di Palm
+seems-memo-pad = le note dell'applicazione Blocco note (Memo Pad) di Palm
+seems-to-do-list = l'elenco delle attività dell'applicazione Impegni (To Do List) di Palm
+seems-expense = le spese dell'applicazione Spese (Expense) di Palm
+seems-mail = la posta dell'applicazione Mail di Palm
+seems-contacts = la rubrica dell'applicazione Contatti (Contacts) di Palm
+seems-calendar = il calendario dell'applicazione Calendario (Calendar) di Palm
+seems-memos = le note dell'applicazione Memo (Memos) di Palm
+seems-tasks = l'elenco delle attività dell'applicazione Attività (Tasks) di Palm
+seems-palm-os = un database di Palm OS stesso
+
+## Month by month
+
+months-heading = Mese per mese
+months-caption = Medie di ogni mese delle date mostrate, tutte le misurazioni del mese
+column-month = Mese
+column-morning-systolic = Sistolica mattina
+column-morning-diastolic = Diastolica mattina
+column-evening-systolic = Sistolica sera
+column-evening-diastolic = Diastolica sera
+
+## Every reading
+
+readings-heading = Tutte le misurazioni delle date mostrate
+order = Ordine
+order-oldest = dalla più vecchia
+order-newest = dalla più recente
+page-previous = Precedenti
+page-next = Successive
+column-date = Data
+column-time = Ora
+readings-caption-none = Nessuna misurazione nelle date mostrate
+readings-caption-one = L'unica misurazione delle date mostrate
+readings-caption-all = { $order ->
+    [newest] Tutte le { $total } misurazioni delle date mostrate, dalla più recente
+   *[oldest] Tutte le { $total } misurazioni delle date mostrate, dalla più vecchia
+  }
+readings-caption-page = { $order ->
+    [newest] Misurazioni da { $first } a { $last } di { $total }, dalla più recente
+   *[oldest] Misurazioni da { $first } a { $last } di { $total }, dalla più vecchia
+  }
+print-readings-heading = Data, ora, sistolica/diastolica (mmHg), frequenza cardiaca (al minuto), in ordine di tempo

@@ -1,0 +1,209 @@
+# ページの日本語の文言。en.ftl から翻訳。
+
+## The page
+
+page-title = Vellorin Export：血圧の測定値をCSVに
+page-heading = Vellorin Export
+page-intro = Palm携帯端末のVellorin血圧記録のデータベース（.pdbファイル）を、readings.csvとグラフに変換します。ファイルはこのページがお使いのコンピューター上で読み込みます。何もアップロードされず、ページはオフラインでも使えます。
+language-label = 言語
+database-heading = データベース
+choose-database = データベースを選ぶ
+drop-hint = またはこのページのどこかにドロップ
+
+## What the page is doing
+
+status-none = データベースはまだ選ばれていません。
+status-reading = { $name }を読み込んでいます…
+status-outcome = { $name }：{ $outcome }
+status-unreadable = { $name }を読み込めませんでした：{ $error }。もう一度選ぶか、先にこのコンピューターのフォルダーにコピーしてください。
+status-exporter-failed = エクスポートを実行できませんでした：{ $error }
+status-spreadsheet-failed = { $file }を作成できませんでした：{ $error }
+
+## The result
+
+result-heading = 測定値
+report-title = 血圧の測定値
+summary-file = ファイル
+summary-database-name = データベース名
+database-name-none = 保存されていません
+summary-result = 結果
+summary-readings = 測定値
+summary-dates = 期間
+date-range = { $first }～{ $last }
+date-range-none = なし
+save-readings = readings.csvを保存
+save-spreadsheet = readings-spreadsheet.csvを保存
+save-nothing = 保存するものはありません：このファイルから測定値は得られませんでした。
+files-note = 表計算ソフト（Excel、LibreOffice、Numbers）にはreadings-spreadsheet.csvを使ってください。見出し行があり、日付は2003-03-07、時刻は08:05の形で、どの言語の表計算ソフトでも日付と時刻として読み込まれます。readings.csvはコマンドが書き出すとおりの内容（3/7/2003,8:05、見出しなし）で、それを前提としたプログラム向けです。
+print-report = レポートを印刷
+print-readings-choice = 表示中の期間のすべての測定値を含める（{ $count }件）
+print-hint = 概要、グラフ、月別の表を医師に。ファイルにするには、印刷画面で「PDFとして保存」を選んでください。
+
+## The averages
+
+period-heading = 表示中の期間の平均
+period-range = { $from }～{ $to }：{ $count }件の測定値。
+period-none = 表示中の期間に測定値はありません。
+skip-first-day = 初日を除く
+skip-first-day-note = 家庭血圧測定の手順では、表示中の期間で測定値のある最初の日（ここでは{ $day }）の測定値を除き、翌日以降の朝と晩を平均します。
+first-day-none = なし
+summary-caption = 平均（整数）と最低値・最高値：血圧はmmHg、脈拍は1分間の拍数。時刻は携帯端末が記録したとおりです。
+column-readings = 測定値
+column-count = 件数
+column-systolic = 最高血圧（収縮期）
+column-diastolic = 最低血圧（拡張期）
+column-pulse = 脈拍
+column-lowest-systolic = 最高血圧の最低値
+column-highest-systolic = 最高血圧の最高値
+column-lowest-diastolic = 最低血圧の最低値
+column-highest-diastolic = 最低血圧の最高値
+group-all = すべて
+group-morning = 朝（{ $from }～{ $to }）
+group-evening = 晩（{ $from }～{ $to }）
+
+## The chart
+
+chart-caption = 携帯端末の時刻による最高血圧と最低血圧の推移：個々の測定値は薄く、太線は{ $unit ->
+   *[week] 各週の平均
+    [month] 各月の平均
+  }です。
+chart-hint = グラフ上をドラッグすると拡大、ダブルクリックで全体表示に戻ります。日付を選ぶこともできます：
+zoom-from = 開始日
+zoom-to = 終了日
+zoom-show = この期間を表示
+zoom-all = 全期間
+chart-range = 表示中：{ $from }～{ $to }
+show-pulse = 脈拍を表示（右側の専用の目盛り）
+targets = 目標線（任意、どこにも保存されません）：
+target-systolic = 最高血圧
+target-diastolic = 最低血圧
+chart-target = { $which ->
+    [systolic] 最高血圧の目標 { $value }
+   *[diastolic] 最低血圧の目標 { $value }
+  }
+chart-time = 時刻
+chart-axis-pressure = mmHg
+chart-axis-pulse = 脈拍（回/分）
+# The chart's text alternative, read out in place of the picture.
+chart-alt-default =
+    .aria-label = 測定値のグラフ
+chart-alt-none =
+    .aria-label = 表示中の期間に測定値のないグラフ
+chart-alt =
+    .aria-label = { $from }～{ $to }の{ $count }件の測定値のグラフ：平均は最高血圧{ $systolic }、最低血圧{ $diastolic } mmHg、脈拍{ $pulse }回/分。太線は{ $unit ->
+       *[week] 各週の平均
+        [month] 各月の平均
+      }です。
+
+## What the export reported
+
+problem-heading = エクスポートからの報告
+message-summary = コマンドが出力したとおりのメッセージ：{ $lines }行、終了ステータス{ $status }
+save-messages = messages.txtを保存
+kind-reading-past-end = { $count }件の測定値がファイルの終わりより後ろにあります
+kind-before-1970 = { $count }件の測定値の日付が1970年より前で、エクスポートでは変換できません
+kind-header-cut = ファイルが短すぎてデータベースではありません：{ $bytes }バイトしかなく、データベースのヘッダーだけで{ $needed }バイトあります
+kind-list-past-end = { $count ->
+    [1] 測定値のリストがファイルの終わりより後ろにあります
+   *[other] { $count }個の測定値のリストがファイルの終わりより後ろにあります
+  }
+kind-entries-cut = 測定値のリストの途中でファイルが終わっています
+kind-loop = 測定値のリストが既に読んだリストに戻っています（ループ）。各リストは一度ずつ読みました
+kind-read-failed = ファイルを読み込めませんでした
+kind-read-failed-detail = ファイルを読み込めませんでした（システムのメッセージ：{ $detail }）
+kind-open-failed = ファイルを開けませんでした
+kind-open-failed-detail = ファイルを開けませんでした（システムのメッセージ：{ $detail }）
+kind-output-failed = 測定値をすべて渡すことはできませんでした
+kind-output-failed-detail = 測定値をすべて渡すことはできませんでした（システムのメッセージ：{ $detail }）
+kind-other = { $count ->
+    [1] その他のメッセージ1件：
+   *[other] その他のメッセージ{ $count }件（最初のもの）：
+  }
+
+## The outcome in plain words, a sentence each
+
+outcome-open-failed = ファイルを開けなかったため、何もエクスポートされませんでした。
+outcome-too-short = ファイルが短すぎてデータベースではないため、何もエクスポートされませんでした。
+outcome-choose-own = 記録そのものの.pdbファイルか、その別のコピーを選んでください。
+outcome-no-readings = データベースに測定値がないため、保存するものはありません。
+outcome-all = { $count ->
+    [1] データベースの1件の測定値をエクスポートしました。
+   *[other] データベースの{ $count }件の測定値をすべてエクスポートしました。
+  }
+outcome-damaged = ファイルが破損しています。
+outcome-not-every = エクスポートできなかった測定値があります。
+outcome-none-exported = 測定値は1件もエクスポートされませんでした。
+outcome-exported = { $count }件の測定値をエクスポートしました。
+outcome-left-out-past-end = ファイルの終わりより後ろにあるため、{ $count }件の測定値を除きました。
+outcome-left-out-before-1970 = 日付が1970年より前のため、{ $count }件の測定値を除きました。
+outcome-left-out-both = ファイルの終わりより後ろにあるため{ $pastEnd }件、日付が1970年より前のため{ $before1970 }件の測定値を除きました。
+outcome-beyond-not-read = データベースのそれより先にある測定値は読み込まれていません。
+outcome-none-missing = 欠けている測定値はありません：各リストを一度ずつ読みました。
+outcome-output-failed = 測定値をすべてページに渡すことはできませんでした：保存したファイルは不完全になります。
+outcome-another-copy = 携帯端末やバックアップにあるデータベースの別のコピーに、それらが残っているかもしれません。
+
+## Files that do not look like a log
+
+warning-seems = このファイルは血圧記録ではないようです：{ $what }のようです。表示される測定値は意味のないものかもしれません。
+warning-all-zero = このファイルは血圧記録ではないようです：測定値がすべて0です（血圧も脈拍もありません）。表示される測定値は意味のないものかもしれません。
+warning-after-change = このファイルは血圧記録ではないようです：測定値の多くが、ファイルの最終更新より後の日付になっています。表示される測定値は意味のないものかもしれません。
+seems-empty-file = 空のファイル
+seems-jpeg-image = JPEG画像
+seems-png-image = PNG画像
+seems-gif-image = GIF画像
+seems-pdf-document = PDF文書
+seems-zip-archive = ZIPアーカイブ（または.docxや.odtのようにZIPとして保存された文書）
+seems-empty-zip-archive = 空のZIPアーカイブ
+seems-gzip-file = gzipで圧縮されたファイル
+seems-7zip-archive = 7-Zipアーカイブ
+seems-rar-archive = RARアーカイブ
+seems-office-document = 古いMicrosoft Office文書（.doc、.xls）
+seems-sqlite-database = SQLiteデータベース
+seems-linux-program = Linux用のプログラム（ELF）
+seems-text-file = テキストファイル
+seems-too-short = Palmのデータベースにしては短すぎるファイル
+seems-not-palm-database = Palmのデータベースではないファイル
+seems-palm-application = Palmのアプリケーションまたはそのリソース（リソースデータベース、.prc）
+seems-address-book = Palmのアドレス帳（Address Book）のデータ
+seems-date-book = Palmの予定表（Date Book）のデータ
+seems-memo-pad = Palmのメモ帳（Memo Pad）のデータ
+seems-to-do-list = PalmのToDoリスト（To Do List）のデータ
+seems-expense = Palmの経費（Expense）のデータ
+seems-mail = Palmのメール（Mail）のデータ
+seems-contacts = Palmの連絡先（Contacts）のデータ
+seems-calendar = Palmのカレンダー（Calendar）のデータ
+seems-memos = Palmのメモ（Memos）のデータ
+seems-tasks = Palmの仕事（Tasks）のデータ
+seems-palm-os = Palm OS自体のデータベース
+
+## Month by month
+
+months-heading = 月別
+months-caption = 表示中の期間の各月の平均（その月のすべての測定値）
+column-month = 月
+column-morning-systolic = 朝の最高血圧
+column-morning-diastolic = 朝の最低血圧
+column-evening-systolic = 晩の最高血圧
+column-evening-diastolic = 晩の最低血圧
+
+## Every reading
+
+readings-heading = 表示中の期間のすべての測定値
+order = 並び順
+order-oldest = 古い順
+order-newest = 新しい順
+page-previous = 前へ
+page-next = 次へ
+column-date = 日付
+column-time = 時刻
+readings-caption-none = 表示中の期間に測定値はありません
+readings-caption-one = 表示中の期間の唯一の測定値
+readings-caption-all = { $order ->
+    [newest] 表示中の期間の全{ $total }件の測定値（新しい順）
+   *[oldest] 表示中の期間の全{ $total }件の測定値（古い順）
+  }
+readings-caption-page = { $order ->
+    [newest] { $total }件中{ $first }～{ $last }件目の測定値（新しい順）
+   *[oldest] { $total }件中{ $first }～{ $last }件目の測定値（古い順）
+  }
+print-readings-heading = 日付、時刻、最高血圧/最低血圧（mmHg）、脈拍（回/分）、時間順
