@@ -4,6 +4,8 @@
 // language menu changing a result shown, and the address choosing a language for a link.
 //
 //   node --test web/tests/    (after scripts/build-web)
+//
+// VELLORIN_LANGUAGE_PICTURE, when set, is where the picture of the sample's page in German goes.
 import assert from 'node:assert/strict';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -105,6 +107,12 @@ describe('each language, as the browser asks for it', () => {
       assert.equal(await page.$eval('#date-range', (dates) => dates.textContent), sample);
       assert.equal(await page.$eval('#reading-count', (shown) => shown.textContent), '67');
       assert.ok((await saveCsv(page, downloads)).equals(sampleCsv), 'readings.csv differs from sample.csv');
+      if (tag === 'de-DE' && process.env.VELLORIN_LANGUAGE_PICTURE) {
+        // From the top of the page to the end of the chart, as the README shows it.
+        const chartEnd = await page.$eval('#chart', (chart) => chart.getBoundingClientRect().bottom + window.scrollY);
+        await page.screenshot({path: process.env.VELLORIN_LANGUAGE_PICTURE,
+          clip: {x: 0, y: 0, width: 1000, height: Math.ceil(chartEnd) + 16}, captureBeyondViewport: true});
+      }
 
       await choose(page, join(folder, 'three-years.pdb'));
       await waitForResult(page, 'three-years.pdb');
