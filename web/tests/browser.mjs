@@ -31,13 +31,16 @@ export async function startBrowser() {
   return browser;
 }
 
-// Debian's Firefox ESR, driven over WebDriver BiDi; files the page saves go to `downloads`.
-export function startFirefox(downloads) {
+// Debian's Firefox ESR, driven over WebDriver BiDi; files the page saves go to `downloads`. Its
+// languages for web pages are `languages` (most wanted first), as a reader sets them in its
+// settings.
+export function startFirefox(downloads, {languages = ['en-US']} = {}) {
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: process.env.VELLORIN_FIREFOX ?? '/usr/bin/firefox-esr',
     headless: true,
     extraPrefsFirefox: {
+      'intl.accept_languages': languages.join(','),
       'browser.download.dir': downloads,
       'browser.download.folderList': 2,  // the folder above, not the user's downloads
       'browser.download.useDownloadDir': true,
@@ -46,10 +49,28 @@ export function startFirefox(downloads) {
   });
 }
 
+// In a page not yet loaded: the browser's languages are `languages`, most wanted first, whatever
+// the machine's own; Intl's default follows the first. (Chromium takes its languages from the
+// environment it was started in, which differs from one machine to the next.)
+export async function setBrowserLanguages(page, languages) {
+  await page.evaluateOnNewDocument((list) => {
+    Object.defineProperty(Navigator.prototype, 'language', {get: () => list[0], configurable: true});
+    Object.defineProperty(Navigator.prototype, 'languages', {get: () => [...list], configurable: true});
+  }, languages);
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setLocaleOverride', {locale: languages[0]});
+}
+
 // A fresh page with the exporter loaded; `requests` collects every request it makes, and files it
 // saves go to `downloads`. `beforeLoad(page)` may prepare the page before its document loads.
-export async function openPage(browser, {timezone, width = 1000, height = 800, beforeLoad} = {}) {
+// The page is in the browser language `language` (a tag, or a list of them, most wanted first);
+// null leaves the browser's own. `hash` is put after the page's address (#lang=de).
+export async function openPage(browser, {timezone, width = 1000, height = 800, beforeLoad, language = 'en-US',
+  hash = ''} = {}) {
   const page = await browser.newPage();
+  if (language !== null) {
+    await setBrowserLanguages(page, [language].flat());
+  }
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
   const errors = [];
@@ -62,7 +83,7 @@ export async function openPage(browser, {timezone, width = 1000, height = 800, b
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
   await beforeLoad?.(page);
-  await page.goto(pageUrl, {waitUntil: 'load'});
+  await page.goto(pageUrl + hash, {waitUntil: 'load'});
   await page.bringToFront();
   return {page, requests, errors, downloads};
 }
@@ -86,6 +107,26 @@ export const watchDrawnText = (page) => page.evaluateOnNewDocument(() => {
     return fillText.call(this, text, ...rest);
   };
 });
+
+// How a reader in en-US sees a date and a time of the handheld's clock, written out by hand
+// rather than asked of Intl, so that a test compares the page with an independent account.
+const kShortMonths = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
+// Mar 7, 2003
+export const usDate = (year, month, dayOfMonth) => `${kShortMonths[month - 1]} ${dayOfMonth}, ${year}`;
+// 8:05 AM; midnight is 12:00 AM and noon 12:00 PM
+export const usTime = (hour, minute) =>
+  `${hour % 12 === 0 ? 12 : hour % 12}:${String(minute).padStart(2, '0')} ${hour < 12 ? 'AM' : 'PM'}`;
+// Mar 7, 2003, 8:05 AM
+export const usMoment = (year, month, dayOfMonth, hour, minute) =>
+  `${usDate(year, month, dayOfMonth)}, ${usTime(hour, minute)}`;
+// A line of readings.csv, "3/3/2003,7:26,140,84,68", as a row of the list of readings in en-US
+// shows it: "Mar 3, 2003,7:26 AM,140,84,68" (cells joined by commas, as pageView gives them).
+export function usRow(line) {
+  const [date, time, ...values] = line.split(',');
+  const [month, dayOfMonth, year] = date.split('/').map(Number);
+  const [hour, minute] = time.split(':').map(Number);
+  return [usDate(year, month, dayOfMonth), usTime(hour, minute), ...values].join(',');
+}
 
 // Waits until the export of `name` is shown (and its chart drawn, when it has readings).
 export async function waitForResult(page, name, timeout = 60000) {

@@ -1,7 +1,7 @@
 // The sample in the other engines people open the page in, from file:// as they open it, chosen
 // through the page's own file input: Firefox ESR (puppeteer over WebDriver BiDi) and WebKitGTK,
-// the engine of Safari (MiniBrowser under WebKitWebDriver, on a virtual display). Chromium's
-// cases are in page.test.mjs.
+// the engine of Safari (MiniBrowser under WebKitWebDriver, on a virtual display), each in
+// English, German and Japanese. Chromium's cases are in page.test.mjs.
 //
 //   node --test web/tests/engines.test.mjs    (after scripts/build-web)
 import assert from 'node:assert/strict';
@@ -10,18 +10,53 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {test} from 'node:test';
 
-import {examples, pageUrl, pageView, resultShown, saveCsv, startFirefox} from './browser.mjs';
+import {examples, pageUrl, pageView, resultShown, saveCsv, startFirefox, usRow} from './browser.mjs';
 import {startWebKit} from './webkit.mjs';
 
-// In the page: the export of `fileName` is shown, or the page has said that it could not run it.
-// Made here with resultShown inside, so that it travels to the page as one function.
+// In the page: the export of `fileName` is shown, or the page has said that it could not run it
+// (in any language: by the message it shows). Made here with resultShown inside, so that it
+// travels to the page as one function.
 const settled = new Function('fileName', `const shown = ${resultShown};
-  return shown(fileName) || /could not/.test(document.getElementById('status').textContent);`);
+  return shown(fileName) ||
+      /^status-(unreadable|exporter-failed)$/.test(document.getElementById('status').dataset.l10nId);`);
 
-// The check, the same in every engine: `drive` does each step in the engine's own way.
-async function checkSample(drive) {
+// The parts of a line of readings.csv ("3/3/2003,7:26,140,84,68").
+function csvFields(line) {
+  const [date, time, ...values] = line.split(',');
+  const [month, day, year] = date.split('/');
+  const [hour, minute] = time.split(':');
+  return {year, month, day, hour, minute, values};
+}
+const twoDigits = (text) => text.padStart(2, '0');
+
+// Each language: the browser's languages in Firefox; the address fragment that asks WebKit's page
+// for it (MiniBrowser takes its language from the locale it runs in, and the machine has none but
+// English: it runs in none, and tells pages "en-US"), and <html lang> there; the words of the page
+// before a file is chosen, the dates of the sample, and a line of readings.csv as a row of the
+// list of readings, written out here in the language's medium date and short time.
+const languages = [
+  {browser: 'en-US', page: 'en', fragment: '', webKitLang: 'en-US', start: 'No database chosen yet.',
+    dates: 'Mar 3, 2003 to Mar 30, 2003', row: usRow},
+  {browser: 'de-DE', page: 'de', fragment: '#lang=de', webKitLang: 'de', start: 'Noch keine Datenbank ausgewählt.',
+    dates: '03.03.2003 bis 30.03.2003', row: (line) => {
+      // 03.03.2003,07:26
+      const {year, month, day, hour, minute, values} = csvFields(line);
+      return [`${twoDigits(day)}.${twoDigits(month)}.${year}`, `${twoDigits(hour)}:${minute}`, ...values].join(',');
+    }},
+  {browser: 'ja-JP', page: 'ja', fragment: '#lang=ja', webKitLang: 'ja', start: 'データベースはまだ選ばれていません。',
+    dates: '2003/03/03～2003/03/30', row: (line) => {
+      // 2003/03/03,7:26
+      const {year, month, day, hour, minute, values} = csvFields(line);
+      return [`${year}/${twoDigits(month)}/${twoDigits(day)}`, `${hour}:${minute}`, ...values].join(',');
+    }},
+];
+
+// The check, the same in every engine: `drive` does each step in the engine's own way; `lang` is
+// what <html lang> should say.
+async function checkSample(drive, language, lang) {
   const expected = readFileSync(join(examples, 'sample.csv'));
-  assert.equal(await drive.status(), 'No database chosen yet.', 'the page did not start');
+  assert.equal(await drive.status(), language.start, 'the page did not start');
+  assert.equal(await drive.execute(() => document.documentElement.lang), lang);
   await drive.choose(join(examples, 'sample.pdb'));
   await drive.settle('sample.pdb');
   const view = await drive.view();
@@ -29,51 +64,59 @@ async function checkSample(drive) {
   assert.equal(view.points, '67,67,67');
   assert.equal(view.databaseName, 'Vellorin BP Log');
   assert.equal(view.warning, '');
-  assert.deepEqual(view.rows, expected.toString().trimEnd().split('\n'));
+  assert.equal(view.dates, language.dates);
+  assert.deepEqual(view.rows, expected.toString().trimEnd().split('\n').map(language.row));
   const saved = await drive.save();
   assert.ok(saved.equals(expected), 'readings.csv differs from sample.csv');
 }
 
-test('Firefox ESR: the sample is exported, charted and saved byte for byte', async () => {
-  const downloads = mkdtempSync(join(tmpdir(), 'vellorin-firefox-downloads-'));
-  const browser = await startFirefox(downloads);
-  try {
-    const page = await browser.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(pageUrl, {waitUntil: 'load'});
-    await checkSample({
-      status: () => page.$eval('#status', (status) => status.textContent),
-      choose: async (path) => (await page.$('#database')).uploadFile(path),
-      settle: (name) => page.waitForFunction(settled, {timeout: 60000, polling: 50}, name),
-      view: () => page.evaluate(pageView),
-      save: () => saveCsv(page, downloads),
-    });
-    assert.deepEqual(errors, []);
-  } finally {
-    await browser.close();
-    rmSync(downloads, {recursive: true, force: true});
-  }
-});
+for (const language of languages) {
+  test(`Firefox ESR in ${language.browser}: the sample is exported, charted and saved byte for byte`, async () => {
+    const downloads = mkdtempSync(join(tmpdir(), 'vellorin-firefox-downloads-'));
+    const browser = await startFirefox(downloads, {languages: [language.browser]});
+    try {
+      const page = await browser.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.goto(pageUrl, {waitUntil: 'load'});
+      await checkSample({
+        status: () => page.$eval('#status', (status) => status.textContent),
+        execute: (fn) => page.evaluate(fn),
+        choose: async (path) => (await page.$('#database')).uploadFile(path),
+        settle: (name) => page.waitForFunction(settled, {timeout: 60000, polling: 50}, name),
+        view: () => page.evaluate(pageView),
+        save: () => saveCsv(page, downloads),
+      }, language, language.browser);
+      assert.deepEqual(errors, []);
+    } finally {
+      await browser.close();
+      rmSync(downloads, {recursive: true, force: true});
+    }
+  });
+}
 
-test('WebKitGTK: the sample is exported, charted and saved byte for byte', async () => {
-  const home = mkdtempSync(join(tmpdir(), 'vellorin-webkit-home-'));
-  const session = await startWebKit(home);
-  try {
-    await session.goto(pageUrl);
-    await checkSample({
-      status: () => session.execute(() => document.getElementById('status').textContent),
-      choose: async (path) => session.sendKeys(await session.find('#database'), path),
-      settle: (name) => session.waitFor(settled, [name], 60000),
-      view: () => session.execute(pageView),
-      // MiniBrowser saves into the home folder.
-      save: async () => {
-        const button = await session.find('#save');
-        return saveCsv(null, home, () => session.click(button));
-      },
-    });
-  } finally {
-    await session.close();
-    rmSync(home, {recursive: true, force: true});
-  }
-});
+for (const language of languages) {
+  test(`WebKitGTK, ${language.fragment ? `asked for ${language.fragment}` : 'in its own language'}: ` +
+      'the sample is exported, charted and saved byte for byte', async () => {
+    const home = mkdtempSync(join(tmpdir(), 'vellorin-webkit-home-'));
+    const session = await startWebKit(home);
+    try {
+      await session.goto(pageUrl + language.fragment);
+      await checkSample({
+        status: () => session.execute(() => document.getElementById('status').textContent),
+        execute: (fn) => session.execute(fn),
+        choose: async (path) => session.sendKeys(await session.find('#database'), path),
+        settle: (name) => session.waitFor(settled, [name], 60000),
+        view: () => session.execute(pageView),
+        // MiniBrowser saves into the home folder.
+        save: async () => {
+          const button = await session.find('#save');
+          return saveCsv(null, home, () => session.click(button));
+        },
+      }, language, language.webKitLang);
+    } finally {
+      await session.close();
+      rmSync(home, {recursive: true, force: true});
+    }
+  });
+}

@@ -12,7 +12,8 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {choose, examples, openPage, pageUrl, root, saveCsv, saveFile, shown, startBrowser, waitForResult, watchDrawnText} from './browser.mjs';
+import {choose, examples, openPage, pageUrl, root, saveCsv, saveFile, shown, startBrowser, usDate, usMoment, usRow, usTime,
+  waitForResult, watchDrawnText} from './browser.mjs';
 import {palmDatabase} from './palm-database.mjs';
 
 const commandWords = (process.env.VELLORIN_COMMAND ??
@@ -63,7 +64,7 @@ describe('the sample database', () => {
     await waitForResult(page, 'sample.pdb');
     const view = await shown(page);
     assert.equal(view.count, '67');
-    assert.equal(view.dates, '3/3/2003 to 3/30/2003');
+    assert.equal(view.dates, 'Mar 3, 2003 to Mar 30, 2003');
     assert.equal(view.outcome, 'All 67 readings of the database were exported.');
     assert.equal(view.status, 'sample.pdb: All 67 readings of the database were exported.');
     assert.equal(view.messages, '');
@@ -73,7 +74,7 @@ describe('the sample database', () => {
     assert.equal(view.saveDisabled, false);
     assert.equal(view.points, '67,67,67');
     const expected = readFileSync(join(examples, 'sample.csv'));
-    assert.deepEqual(view.rows, expected.toString().trimEnd().split('\n'));
+    assert.deepEqual(view.rows, expected.toString().trimEnd().split('\n').map(usRow));
     assert.ok((await saveCsv(page, downloads)).equals(expected), 'readings.csv differs from sample.csv');
     if (process.env.VELLORIN_SCREENSHOT) {
       // From the top of the page to the end of the chart.
@@ -321,8 +322,8 @@ test('a reading taken at 8:05 shows 8:05 in every time zone', async () => {
     await choose(page, join(folder, name));
     await waitForResult(page, name);
     const view = await shown(page);
-    assert.equal(view.dates, '3/7/2000 to 3/7/2000', timezone);
-    assert.deepEqual(view.rows[1], '3/7/2000,8:05,120,80,72', timezone);
+    assert.equal(view.dates, 'Mar 7, 2000 to Mar 7, 2000', timezone);
+    assert.deepEqual(view.rows[1], 'Mar 7, 2000,8:05 AM,120,80,72', timezone);
     // The cursor on the middle of the chart picks the middle reading; the legend names its time.
     const over = await page.$('#chart .u-over');
     await over.scrollIntoView();
@@ -332,7 +333,7 @@ test('a reading taken at 8:05 shows 8:05 in every time zone', async () => {
       const cell = document.querySelector('#chart .u-legend .u-series:first-child .u-value');
       return cell.textContent !== '' && cell.textContent;
     }, {timeout: 5000});
-    assert.equal(await legend.jsonValue(), '3/7/2000 8:05', timezone);
+    assert.equal(await legend.jsonValue(), 'Mar 7, 2000, 8:05 AM', timezone);
     await page.close();
     rmSync(downloads, {recursive: true, force: true});
   }
@@ -348,8 +349,16 @@ describe('the hours daylight-saving changes skip or repeat show their stored clo
   before(() => {
     writeFileSync(join(folder, name), palmDatabase(days.flatMap((date) => times.map((time) => [...date, ...time]))));
   });
-  // The labels of the time axis (the other axis has only numbers below 1000, and its title).
-  const timeLabels = (page) => page.evaluate(() => window.drawnText.filter((text) => /^\d{4}$|[/:]/.test(text)));
+  // The labels of the time axis: times (8:00 AM), dates (Mar 30, 2003), days (Mar 30) and years
+  // (2003). The other axis has only numbers below 1000, and its title.
+  const timeLabels = (page) => page.evaluate(() => window.drawnText.filter(
+      (text) => /^\d{4}$|:|^[A-Z][a-z]{2} \d{1,2}(, \d{4})?$/.test(text)));
+  // The hour of a whole hour's label on a 24-hour clock: 0 for 12:00 AM, 13 for 1:00 PM; null for
+  // any other label.
+  const hourOf = (label) => {
+    const match = /^(\d{1,2}):00 (AM|PM)$/.exec(label);
+    return match && (Number(match[1]) % 12) + (match[2] === 'PM' ? 12 : 0);
+  };
   const redrawn = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 
   for (const timezone of ['America/New_York', 'Australia/Sydney', 'Europe/Berlin', 'UTC']) {
@@ -358,16 +367,16 @@ describe('the hours daylight-saving changes skip or repeat show their stored clo
       await choose(page, join(folder, name));
       await waitForResult(page, name);
       const view = await shown(page);
-      assert.equal(view.dates, '3/30/2003 to 10/26/2003');
-      assert.deepEqual(view.rows, days.flatMap(([year, month, dayOfMonth]) =>
-        times.map(([hour, minute]) => `${month}/${dayOfMonth}/${year},${hour}:${String(minute).padStart(2, '0')},120,80,72`)));
+      assert.equal(view.dates, 'Mar 30, 2003 to Oct 26, 2003');
+      assert.deepEqual(view.rows, days.flatMap((date) =>
+        times.map((time) => `${usDate(...date)},${usTime(...time)},120,80,72`)));
       await redrawn(page);
       const labels = {all: await timeLabels(page)};
       assert.ok(labels.all.includes('2003'), labels.all.join('|'));
 
       const over = await page.$('#chart .u-over');
       for (const [year, month, dayOfMonth] of days) {
-        const date = `${month}/${dayOfMonth}/${year}`;
+        const date = usDate(year, month, dayOfMonth);
         await page.evaluate(() => {
           window.drawnText = [];
         });
@@ -380,11 +389,12 @@ describe('the hours daylight-saving changes skip or repeat show their stored clo
         await page.click('#zoom button[type="submit"]');
         await redrawn(page);
         // The day's first minute to its last: a reading at the next midnight is the next day's.
-        assert.equal(await page.$eval('#chart-range', (p) => p.textContent), `Showing ${date} 0:00 to ${date} 23:59`);
+        assert.equal(await page.$eval('#chart-range', (p) => p.textContent),
+            `Showing ${usMoment(year, month, dayOfMonth, 0, 0)} to ${usMoment(year, month, dayOfMonth, 23, 59)}`);
         // The hours of the axis: from midnight, one step apart, the date under the first.
         const dayLabels = await timeLabels(page);
         labels[date] = dayLabels;
-        const hours = dayLabels.filter((text) => /^\d+:00$/.test(text)).map((text) => Number.parseInt(text));
+        const hours = dayLabels.map(hourOf).filter((hour) => hour !== null);
         assert.equal(hours[0], 0, dayLabels.join('|'));
         assert.ok(hours.length >= 4, dayLabels.join('|'));
         const step = hours[1] - hours[0];
@@ -397,7 +407,7 @@ describe('the hours daylight-saving changes skip or repeat show their stored clo
         const plot = await over.boundingBox();
         for (const [hour, minute] of times) {
           await page.mouse.move(plot.x + plot.width * (hour + minute / 60) / 24, plot.y + plot.height / 2);
-          const expected = `${date} ${hour}:${String(minute).padStart(2, '0')}`;
+          const expected = usMoment(year, month, dayOfMonth, hour, minute);
           const legend = () => page.$eval('#chart .u-legend .u-series:first-child .u-value', (cell) => cell.textContent);
           await page.waitForFunction((text) => document.querySelector(
               '#chart .u-legend .u-series:first-child .u-value').textContent === text, {timeout: 3000}, expected)
@@ -417,8 +427,9 @@ describe('the hours daylight-saving changes skip or repeat show their stored clo
 
 describe('a language tag the browser cannot use for formatting', () => {
   for (const tag of ['C', '', 'en_US.UTF-8']) {
-    test(`navigator.language ${JSON.stringify(tag)}: the page works, formatting as en-US`, async () => {
-      const {page, errors, downloads} = await openPage(browser, {beforeLoad: (fresh) => fresh.evaluateOnNewDocument((language) => {
+    test(`navigator.language ${JSON.stringify(tag)}: the page works, in English, formatting as en-US`, async () => {
+      // The browser's languages are this test's own: openPage leaves them alone.
+      const {page, errors, downloads} = await openPage(browser, {language: null, beforeLoad: (fresh) => fresh.evaluateOnNewDocument((language) => {
         Object.defineProperty(Navigator.prototype, 'language', {get: () => language, configurable: true});
         Object.defineProperty(Navigator.prototype, 'languages', {get: () => [language], configurable: true});
       }, tag)});
@@ -427,7 +438,12 @@ describe('a language tag the browser cannot use for formatting', () => {
       const view = await shown(page);
       assert.equal(view.count, '67');
       assert.equal(view.points, '67,67,67');
-      assert.equal(view.dates, '3/3/2003 to 3/30/2003');
+      assert.equal(view.dates, 'Mar 3, 2003 to Mar 30, 2003');
+      assert.equal(view.outcome, 'All 67 readings of the database were exported.');
+      assert.equal(view.rows[0], 'Mar 3, 2003,7:26 AM,140,84,68');
+      assert.equal(await page.evaluate(() => navigator.languages.join('|')), tag, 'the test did not set its tag');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+      assert.equal(await page.$eval('#language', (menu) => menu.value), 'en');
       assert.deepEqual(errors, []);
       await page.close();
       rmSync(downloads, {recursive: true, force: true});
@@ -454,6 +470,9 @@ test('a database dropped on the page is taken as if chosen', async () => {
 test('the page can be used with the keyboard alone', async () => {
   const {page, downloads} = await openPage(browser);
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+  // The language menu at the top comes first, then the database to choose.
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'language');
   await page.keyboard.press('Tab');
   assert.equal(await focused(), 'database');
   // Chromium takes the chooser over only once asked to; Enter opens it on the focused input.
@@ -488,7 +507,7 @@ test('the page can be used with the keyboard alone', async () => {
   await tabTo('BUTTON');
   await page.keyboard.press('Enter');
   assert.equal(await page.$eval('#chart-range', (p) => p.textContent),
-      'Showing 3/10/2003 0:00 to 3/15/2003 23:59');
+      `Showing ${usMoment(2003, 3, 10, 0, 0)} to ${usMoment(2003, 3, 15, 23, 59)}`);
   await page.close();
   rmSync(downloads, {recursive: true, force: true});
 });

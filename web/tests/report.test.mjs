@@ -104,7 +104,8 @@ describe('a log of three years', () => {
     ]);
     const label = await page.$eval('#chart canvas', (canvas) => [canvas.getAttribute('role'), canvas.getAttribute('aria-label')]);
     assert.equal(label[0], 'img');
-    assert.match(label[1], /^Chart of 12 readings from 3\/5\/2001 7:00 to 10\/1\/2003 0:00: mean systolic 126, mean diastolic 81 mmHg, mean pulse 68 per minute; the bold lines are the mean of each month\.$/);
+    assert.equal(label[1], 'Chart of 12 readings from Mar 5, 2001, 7:00 AM to Oct 1, 2003, 12:00 AM: mean systolic 126, ' +
+        'mean diastolic 81 mmHg, mean pulse 68 per minute; the bold lines are the mean of each month.');
     assert.deepEqual(errors, []);
   });
 
@@ -114,7 +115,7 @@ describe('a log of three years', () => {
     assert.deepEqual(await summaryShown(page), june2002);
     assert.deepEqual(await monthsShown(page), ['2002-06: 4 123 80 68 121 79 126 81']);
     assert.match(await page.$eval('#chart canvas', (canvas) => canvas.getAttribute('aria-label')),
-        /^Chart of 4 readings from 6\/1\/2002 0:00 to 6\/30\/2002 23:59: mean systolic 123,.* mean of each week\.$/);
+        /^Chart of 4 readings from Jun 1, 2002, 12:00 AM to Jun 30, 2002, 11:59 PM: mean systolic 123,.* mean of each week\.$/);
 
     // Without 10 June: 121/79/67 in the morning, 126/80/68 in the evening.
     await page.click('#skip-first-day');
@@ -124,7 +125,7 @@ describe('a log of three years', () => {
       morning: '1 121 79 67 121 121 79 79',
       evening: '1 126 80 68 126 126 80 80',
     });
-    assert.equal(await page.$eval('#first-day', (span) => span.textContent), '6/10/2002');
+    assert.match(await page.$eval('#skip-first-day-note', (note) => note.textContent), /\(here: Jun 10, 2002\)/);
     await page.click('#skip-first-day');
     await summaryCounts(page, 4);
 
@@ -153,14 +154,14 @@ describe('a log of three years', () => {
   test('every reading of the period, oldest or newest first', async () => {
     const rows = () => page.$$eval('#readings tbody tr', (trs) => trs.map((tr) => tr.innerText.replaceAll('\t', ' ')));
     assert.equal((await rows()).length, 12);
-    assert.equal((await rows())[0], '3/5/2001 7:00 130 85 70');
-    assert.equal((await rows())[11], '10/1/2003 0:00 116 73 62');
+    assert.equal((await rows())[0], 'Mar 5, 2001 7:00 AM 130 85 70');
+    assert.equal((await rows())[11], 'Oct 1, 2003 12:00 AM 116 73 62');
     await page.select('#reading-order', 'newest');
-    assert.equal((await rows())[0], '10/1/2003 0:00 116 73 62');
+    assert.equal((await rows())[0], 'Oct 1, 2003 12:00 AM 116 73 62');
     await zoomToDates(page, '2002-06-01', '2002-06-30');
     await summaryCounts(page, 4);
-    assert.deepEqual(await rows(), ['6/30/2002 18:00 126 80 68', '6/11/2002 11:59 121 79 67',
-      '6/10/2002 23:59 125 81 69', '6/10/2002 6:00 120 78 66']);
+    assert.deepEqual(await rows(), ['Jun 30, 2002 6:00 PM 126 80 68', 'Jun 11, 2002 11:59 AM 121 79 67',
+      'Jun 10, 2002 11:59 PM 125 81 69', 'Jun 10, 2002 6:00 AM 120 78 66']);
     await page.select('#reading-order', 'oldest');
     await page.click('#zoom-all');
     await summaryCounts(page, 12);
@@ -215,8 +216,9 @@ test('a single reading is shown with a day around it', async () => {
   await waitForResult(page, 'one.pdb');
   await summaryCounts(page, 1);
   const texts = () => page.evaluate(() => ['period-range', 'readings-caption'].map((id) => document.getElementById(id).textContent));
-  const expected = ['5/16/2003 19:05 to 5/17/2003 19:05: 1 reading.', 'The one reading of the dates shown'];
+  const expected = ['May 16, 2003, 7:05 PM to May 17, 2003, 7:05 PM: 1 reading.', 'The one reading of the dates shown'];
   assert.deepEqual(await texts(), expected);
+  assert.equal(await page.$eval('#outcome', (outcome) => outcome.textContent), 'The one reading of the database was exported.');
   await page.click('#zoom-all');
   assert.deepEqual(await texts(), expected);
   assert.deepEqual(await summaryShown(page), {
@@ -239,13 +241,13 @@ describe('the list of readings', () => {
       first: document.querySelector('#readings tbody tr').innerText.replaceAll('\t', ' '),
       rows: document.querySelectorAll('#readings tbody tr').length,
     }));
-    assert.deepEqual(await view(), {caption: 'Readings 1 to 100 of 250, oldest first', first: '1/1/2004 8:15 100 70 60', rows: 100});
+    assert.deepEqual(await view(), {caption: 'Readings 1 to 100 of 250, oldest first', first: 'Jan 1, 2004 8:15 AM 100 70 60', rows: 100});
     await page.click('#page-next');
     await page.click('#page-next');
-    assert.deepEqual(await view(), {caption: 'Readings 201 to 250 of 250, oldest first', first: '7/19/2004 8:15 100 70 60', rows: 50});
+    assert.deepEqual(await view(), {caption: 'Readings 201 to 250 of 250, oldest first', first: 'Jul 19, 2004 8:15 AM 100 70 60', rows: 50});
     assert.equal(await page.$eval('#page-next', (button) => button.disabled), true);
     await page.select('#reading-order', 'newest');
-    assert.deepEqual(await view(), {caption: 'Readings 1 to 100 of 250, newest first', first: '9/6/2004 8:15 149 70 60', rows: 100});
+    assert.deepEqual(await view(), {caption: 'Readings 1 to 100 of 250, newest first', first: 'Sep 6, 2004 8:15 AM 149 70 60', rows: 100});
     await page.close();
   });
 });
@@ -275,51 +277,110 @@ function pixelsOfColour(path, pageNumber, [r, g, b]) {
   return count;
 }
 
+// Whether a PDF's text, as pdftotext lays it out, has the table row `label` with numbers in it:
+// beside the label on its line, or on the line between its parts where the label wraps in its cell
+// ("Abends, 18:00 bis" above "23:59").
+function hasRow(text, label) {
+  const words = label.split(' ').map((word) => word.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
+  const row = new RegExp(words.join(String.raw`\s+((?:\d+\s+)*)`) + String.raw`([ \t]+\d+)?`).exec(text);
+  return row !== null && row.slice(1).some(Boolean);
+}
+
 const pageCount = (path) => Number(/Pages:\s+(\d+)/.exec(spawnSync('pdfinfo', [path], {encoding: 'utf8'}).stdout)[1]);
 
 describe('the printed report', () => {
-  // Words of the page's controls and hints, none of which belongs on paper.
-  const controlWords = ['Choose a database', 'Save readings', 'Print report', 'Drag across', 'Show these dates',
-    'All dates', 'Leave out the first day', 'Show pulse', 'Target lines', 'Previous', 'oldest first', 'Systolic: --'];
+  // Per language of the page: the browser language it is opened in, the words printed on the
+  // first page (the headings, the row of all readings, the rows of mornings and evenings with their
+  // clock times), the choice to print the list of readings (`choice(count)`),
+  // the month table's heading, the heading of the list of readings, and words of the page's
+  // controls and hints, none of which belongs on paper.
+  const languages = {
+    en: {
+      browser: 'en-US',
+      firstPage: ['Blood-pressure readings', 'Averages of the dates shown'],
+      all: 'All',
+      groups: ['Morning, 6:00 AM to 11:59 AM', 'Evening, 6:00 PM to 11:59 PM'],
+      choice: (count) => `with every reading of the dates shown (${count})`,
+      months: 'Month by month',
+      list: 'Date, time, systolic/diastolic',
+      controls: ['Choose a database', 'Save readings', 'Print report', 'Drag across', 'Show these dates',
+        'All dates', 'Leave out the first day', 'Show pulse', 'Target lines', 'Previous', 'oldest first', 'Systolic: --'],
+    },
+    de: {
+      browser: 'de-DE',
+      firstPage: ['Blutdruckmesswerte', 'Mittelwerte des gezeigten Zeitraums'],
+      all: 'Alle',
+      groups: ['Morgens, 06:00 bis 11:59', 'Abends, 18:00 bis 23:59'],
+      choice: (count) => `mit allen Messwerten des gezeigten Zeitraums (${count})`,
+      months: 'Monat für Monat',
+      list: 'Datum, Uhrzeit, systolisch/diastolisch',
+      controls: ['Datenbank auswählen', 'readings.csv speichern', 'Bericht drucken', 'Ziehen Sie über',
+        'Diesen Zeitraum zeigen', 'Alle Daten', 'Ersten Tag weglassen', 'Puls zeigen', 'Ziellinien', 'Zurück',
+        'älteste zuerst', 'Systolisch: --'],
+    },
+  };
+  // Words of the English report that no other language's may keep.
+  const english = [...languages.en.firstPage, languages.en.months, languages.en.list, 'Morning', 'Evening',
+    'Database name', 'Result', 'Systolic', 'Diastolic', 'Pulse', 'Month', 'March'];
 
+  // `printed`: texts of the report as that language writes them (the dates of the readings, the
+  // month names of the month table).
   const cases = [
-    {name: 'sample.pdb', path: () => join(examples, 'sample.pdb'), readings: 67, listed: true},
-    {name: 'three-years.pdb', path: () => join(folder, 'three-years.pdb'), readings: 12, listed: true},
-    {name: 'full-list.pdb', readings: 65535, listed: false, make: () => palmDatabase(Array.from({length: 65535}, (_, i) => {
-      const date = new Date(Date.UTC(1995, 0, 1) + i * 3000 * 1000 + (i % 7) * 60000);
-      return [date.getUTCFullYear(), date.getUTCMonth() + 1, date.getUTCDate(), date.getUTCHours(), date.getUTCMinutes(),
-        110 + (i % 41), 70 + (i % 23), 55 + (i % 37)];
-    }))},
+    {name: 'sample.pdb', path: () => join(examples, 'sample.pdb'), language: 'en', formats: ['A4', 'Letter'],
+      readings: '67', listed: true,
+      printed: ['Mar 3, 2003 to Mar 30, 2003', 'Mar 3, 2003, 7:26 AM to Mar 30, 2003, 9:02 PM: 67 readings.',
+        'March 2003', 'Mar 3, 2003 7:26 AM 140/84 68']},
+    {name: 'three-years.pdb', path: () => join(folder, 'three-years.pdb'), language: 'en', formats: ['A4', 'Letter'],
+      readings: '12', listed: true,
+      printed: ['Mar 5, 2001 to Oct 1, 2003', 'March 2001', 'June 2002', 'September 2003', 'October 2003',
+        'Oct 1, 2003 12:00 AM 116/73 62']},
+    {name: 'full-list.pdb', language: 'en', formats: ['A4', 'Letter'], readings: '65,535', listed: false,
+      printed: ['January 1995'],
+      make: () => palmDatabase(Array.from({length: 65535}, (_, i) => {
+        const date = new Date(Date.UTC(1995, 0, 1) + i * 3000 * 1000 + (i % 7) * 60000);
+        return [date.getUTCFullYear(), date.getUTCMonth() + 1, date.getUTCDate(), date.getUTCHours(), date.getUTCMinutes(),
+          110 + (i % 41), 70 + (i % 23), 55 + (i % 37)];
+      }))},
+    {name: 'sample.pdb', path: () => join(examples, 'sample.pdb'), language: 'de', formats: ['A4'],
+      readings: '67', listed: true,
+      printed: ['03.03.2003 bis 30.03.2003', '03.03.2003, 07:26 bis 30.03.2003, 21:02: 67 Messwerte.',
+        'März 2003', '03.03.2003 07:26 140/84 68']},
   ];
   for (const c of cases) {
-    test(`${c.name}: no control, the summary and the chart on the first page, A4 and US Letter`, async () => {
+    const words = languages[c.language];
+    test(`${c.name} in ${words.browser}: no control, the summary and the chart on the first page, ` +
+        `${c.formats.join(' and ')}`, async () => {
       const path = c.path ? c.path() : join(folder, c.name);
       if (c.make) {
         writeFileSync(path, c.make());
       }
-      const {page, errors} = await openPage(browser);
+      const {page, errors} = await openPage(browser, {language: words.browser});
       await choose(page, path);
       await waitForResult(page, c.name, 120000);
       assert.equal(await page.$eval('#print-readings-choice', (box) => box.checked), c.listed);
+      assert.equal(await page.$eval('#print-readings-label', (label) => label.textContent), words.choice(c.readings));
 
       await page.emulateMediaType('print');
       const visible = await page.evaluate(() => [...document.querySelectorAll(
           'button, input, select, label, form, .hint, .u-legend, #status')]
           .filter((element) => element.checkVisibility()).map((element) => element.id || element.outerHTML.slice(0, 60)));
       assert.deepEqual(visible, []);
-      for (const format of ['A4', 'Letter']) {
-        const pdf = join(folder, `${c.name}-${format}.pdf`);
+      for (const format of c.formats) {
+        const pdf = join(folder, `${c.name}-${c.language}-${format}.pdf`);
         writeFileSync(pdf, await page.pdf({format}));
-        if (process.env.VELLORIN_REPORT_PICTURE && c.name === 'sample.pdb' && format === 'A4') {
+        if (process.env.VELLORIN_REPORT_PICTURE && c.name === 'sample.pdb' && c.language === 'en' && format === 'A4') {
           const picture = process.env.VELLORIN_REPORT_PICTURE.replace(/\.png$/, '');
           const drawn = spawnSync('pdftoppm', ['-png', '-r', '72', '-f', '1', '-l', '1', '-singlefile', pdf, picture]);
           assert.equal(drawn.status, 0, drawn.stderr.toString());
         }
         const first = pdfText(pdf, 1, 1);
-        assert.match(first, /Blood-pressure readings/, format);
-        assert.match(first, /Averages of the dates shown/, format);
-        assert.match(first, new RegExp(`All\\s+${c.readings.toLocaleString('en-US')}\\s`), format);
-        assert.match(first, /Evening, 18:00 to 23:59\s+\d/, format);
+        for (const heading of words.firstPage) {
+          assert.ok(first.includes(heading), `${format}: "${heading}" is not on the first page`);
+        }
+        assert.match(first, new RegExp(`${words.all}\\s+${c.readings}\\s`), format);
+        for (const group of words.groups) {
+          assert.ok(hasRow(first, group), `${format}: no row "${group}" with numbers`);
+        }
         // The chart's bold means, in the light systolic and diastolic colours, on the first page.
         for (const colour of [[0xb3, 0x26, 0x1e], [0x0b, 0x57, 0xa4]]) {
           const count = pixelsOfColour(pdf, 1, colour);
@@ -327,11 +388,19 @@ describe('the printed report', () => {
         }
         const pages = pageCount(pdf);
         const all = pdfText(pdf, 1, pages);
-        for (const words of controlWords) {
-          assert.ok(!all.includes(words), `${format}: "${words}" is printed`);
+        for (const control of words.controls) {
+          assert.ok(!all.includes(control), `${format}: "${control}" is printed`);
         }
-        assert.match(all, /Month by month/, format);
-        assert.equal(all.includes('Date, time, systolic/diastolic'), c.listed, format);
+        assert.ok(all.includes(words.months), `${format}: no "${words.months}"`);
+        assert.equal(all.includes(words.list), c.listed, format);
+        for (const text of c.printed) {
+          assert.ok(all.includes(text), `${format}: "${text}" is not printed`);
+        }
+        if (c.language !== 'en') {
+          for (const text of english) {
+            assert.ok(!all.includes(text), `${format}: the English "${text}" is printed`);
+          }
+        }
         if (!c.listed) {
           assert.ok(pages <= 20, `${format}: ${pages} pages without the readings`);
         }

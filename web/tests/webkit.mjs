@@ -34,8 +34,11 @@ class WebKitSession {
     return request(method, `${this.base}/session/${this.id}${path}`, body);
   }
 
-  goto(url) {
-    return this.command('POST', '/url', {url});
+  // Opens `url` and waits until its document has loaded: WebKitWebDriver may answer while it is
+  // still parsed, before the page's deferred scripts have run.
+  async goto(url) {
+    await this.command('POST', '/url', {url});
+    await this.waitFor(() => document.readyState === 'complete', [], 30000);
   }
 
   async find(selector) {
@@ -103,7 +106,8 @@ function stop(driver) {
 }
 
 // Starts MiniBrowser under WebKitWebDriver with `home` as its home folder: what the page saves goes
-// there. The browser gets no language setting of its own (navigator.language is then "C").
+// there. The browser gets no locale of its own (WebKitGTK then gives pages "en-US" as its
+// language).
 export async function startWebKit(home) {
   const port = await freePort();
   const env = {...process.env, HOME: home};
