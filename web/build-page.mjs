@@ -44,6 +44,8 @@ async function bundle(entry, format) {
     format,
     minify: true,
     legalComments: 'inline',
+    // The catalogs' words as they are: escaped, a Japanese character takes six bytes.
+    charset: 'utf8',
     write: false,
     logLevel: 'error',
     plugins: [catalogs],

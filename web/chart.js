@@ -4,6 +4,7 @@
 // chart's: whoever draws the chart is told of every change of it.
 import uPlot from 'uplot';
 
+import {touchGestures} from './chart-touch.js';
 import {axisLabels, axisTicks, isoDay, moment} from './clock-time.js';
 import {message, onLanguageChange, setWords} from './page-language.js';
 
@@ -12,6 +13,8 @@ const $ = (id) => document.getElementById(id);
 const kSystolic = 1;
 const kDiastolic = 2;
 const kPulse = 3;
+// The switches of the chart's key, by series.
+const kSwitches = {[kSystolic]: 'show-systolic', [kDiastolic]: 'show-diastolic', [kPulse]: 'show-pulse'};
 // Means further apart than this many weeks or months are not joined: there are none between.
 const kLongestJoin = 1.5;
 const kUnitSeconds = {week: 7 * 86400, month: 31 * 86400};
@@ -123,6 +126,7 @@ function build(series) {
     ({label, stroke: () => colours[colour], width: 1, alpha: 0.35, scale, spanGaps: false});
   const axis = {stroke: () => colours.text, grid: {stroke: () => colours.grid}, ticks: {stroke: () => colours.grid}};
   const label = {labelSize: 24, labelFont: '12px system-ui, sans-serif'};
+  const shownOf = (index) => $(kSwitches[index]).checked;
   chart = new uPlot({
     ...chartSize(),
     scales: {
@@ -130,11 +134,14 @@ function build(series) {
       y: {range: pressureRange},
       pulse: {},
     },
+    // The page's own key names and switches the lines, by keyboard as by pointer; the values
+    // of the reading pointed at are written below the chart.
+    legend: {show: false},
     series: [
-      {label: message('chart-time'), value: (u, seconds) => seconds == null ? '' : moment(seconds)},
-      readings(message('column-systolic'), 'systolic', 'y'),
-      readings(message('column-diastolic'), 'diastolic', 'y'),
-      {...readings(message('column-pulse'), 'pulse', 'pulse'), show: $('show-pulse').checked},
+      {label: message('chart-time')},
+      {...readings(message('column-systolic'), 'systolic', 'y'), show: shownOf(kSystolic)},
+      {...readings(message('column-diastolic'), 'diastolic', 'y'), show: shownOf(kDiastolic)},
+      {...readings(message('column-pulse'), 'pulse', 'pulse'), show: shownOf(kPulse)},
     ],
     axes: [
       {
@@ -144,16 +151,22 @@ function build(series) {
         values: (u, ticks, axisIndex, space, step) => axisLabels(ticks, step),
       },
       {...axis, ...label, label: message('chart-axis-pressure')},
-      {...axis, ...label, scale: 'pulse', side: 1, grid: {show: false}, label: message('chart-axis-pulse')},
+      // Pulse on its own scale, in its own colour, so that it is not read against the mmHg lines.
+      {...axis, ...label, scale: 'pulse', side: 1, grid: {show: false}, label: message('chart-axis-pulse'),
+        stroke: () => colours.pulse, ticks: {stroke: () => colours.pulse}},
     ],
     hooks: {
       setScale: [(u, key) => {
         if (key === 'x') {
           const {min, max} = u.scales.x;
           setWords($('chart-range'), 'chart-range', {from: {moment: min}, to: {moment: max}});
+          // The date fields hold the period shown, however it was chosen.
+          $('zoom-from').value = isoDay(min);
+          $('zoom-to').value = isoDay(max);
           options.onPeriod(min, max);
         }
       }],
+      setCursor: [(u) => showReading(u, u.cursor.idx)],
       draw: [(u) => {
         const {min, max} = u.scales.x;
         const trend = options.trendOf(min, max);
@@ -162,8 +175,12 @@ function build(series) {
         u.ctx.beginPath();
         u.ctx.rect(left, top, width, height);
         u.ctx.clip();
-        drawMeans(u, trend.times, trend.systolic, 'y', colours.systolic, trend.unit);
-        drawMeans(u, trend.times, trend.diastolic, 'y', colours.diastolic, trend.unit);
+        if (u.series[kSystolic].show) {
+          drawMeans(u, trend.times, trend.systolic, 'y', colours.systolic, trend.unit);
+        }
+        if (u.series[kDiastolic].show) {
+          drawMeans(u, trend.times, trend.diastolic, 'y', colours.diastolic, trend.unit);
+        }
         if (u.series[kPulse].show) {
           drawMeans(u, trend.times, trend.pulse, 'pulse', colours.pulse, trend.unit);
         }
@@ -178,9 +195,22 @@ function build(series) {
   const canvas = chart.root.querySelector('canvas');
   canvas.setAttribute('role', 'img');
   setWords(canvas, description.id, description.args);
+  touchGestures(chart, {zoomTo});
   if (series[0][0] === series[0][series[0].length - 1]) {
     zoomToAll();
   }
+}
+
+// The values of reading `index` below the chart, or how to see them.
+function showReading(u, index) {
+  const line = $('chart-reading');
+  if (index === null || index === undefined || index < 0) {
+    setWords(line, 'chart-point-hint');
+    return;
+  }
+  const [times, systolic, diastolic, pulse] = u.data;
+  setWords(line, 'chart-reading', {moment: {moment: times[index]}, systolic: systolic[index],
+    diastolic: diastolic[index], pulse: pulse[index]});
 }
 
 // All the readings' dates; a day around them when they share one time, not the years uPlot
@@ -194,19 +224,20 @@ function wholeRange(times) {
 // Draws the chart of `result` once the rest of the result is on screen, in a task of its own: with
 // a million readings drawing takes the longest of all the page does, and apart neither holds the
 // page as long as both together. `onPeriod(from, to)` hears of each period shown (all dates at
-// first), `trendOf(from, to)` gives the means to draw over the readings.
-export function drawChart(result, {onPeriod, trendOf}) {
+// first), `trendOf(from, to)` gives the means to draw over the readings. Without a result, the
+// chart is taken away.
+export function drawChart(result, {onPeriod, trendOf} = {}) {
   if (chart) {
     chart.destroy();
     chart = null;
   }
-  shown = result.series;
+  shown = result?.series ?? null;
   options = {onPeriod, trendOf};
   const figure = $('chart-figure');
-  figure.hidden = result.count === 0;
+  figure.hidden = !result || result.count === 0;
   figure.dataset.state = 'drawing';
   const mine = ++drawing;
-  if (result.count === 0) {
+  if (figure.hidden) {
     return;
   }
   $('zoom-from').value = isoDay(result.first);
@@ -259,8 +290,9 @@ export function fitChart() {
   }
 }
 
-export function showPulse(show) {
-  chart?.setSeries(kPulse, {show});
+// Switches the line of 'systolic', 'diastolic' or 'pulse' on or off.
+export function showLine(name, show) {
+  chart?.setSeries({systolic: kSystolic, diastolic: kDiastolic, pulse: kPulse}[name], {show});
 }
 
 // Sets the target lines ({systolic, diastolic}, each a number or null) and draws them.

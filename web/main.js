@@ -3,10 +3,11 @@
 
 // First: it replaces a language tag Intl rejects before the chart library reads it.
 import './clock-time.js';
-import {drawChart, fitChart, setTargets, showPulse, zoomTo, zoomToAll} from './chart.js';
+import {drawChart, fitChart, setTargets, showLine, zoomTo, zoomToAll} from './chart.js';
 import {fileWarning} from './file-kind.js';
+import {noReadingsAnswer} from './message-kinds.js';
 import {outcomeOf, showMessages} from './messages.js';
-import {number, onLanguageChange, setWords, startLanguage} from './page-language.js';
+import {number, onLanguageChange, sentences, setWords, startLanguage} from './page-language.js';
 import {showDueMonths, showPeriod, showPeriodSummary, takeReadings, trendOf} from './period.js';
 import {changeOrder, turnPage} from './readings-table.js';
 import {setUpReport} from './report.js';
@@ -70,18 +71,47 @@ async function takeFile(file) {
   worker.postMessage({name: file.name, bytes}, [bytes]);
 }
 
-let shown = null;  // {name, result} of the export shown
+let shown = null;  // {name, result, warning} of the export shown
 
-// The words about the export shown that are not one message each: written anew in a new language.
+// The one plain answer about the export shown: for a file that does not look like a log, what it
+// seems to be and which file to choose; for one with no readings, what happened and what to try;
+// otherwise the outcome. Written anew in a new language.
 function writeResultWords() {
-  const {name, result} = shown;
+  const {name, result, warning} = shown;
   $('reading-count').textContent = number(result.count);
-  say('status-outcome', {name, outcome: outcomeOf(result)});
+  if (warning) {
+    say('status-outcome', {name, outcome: {message: answerTo(warning).id, args: warning.args}});
+  } else if (result.count === 0) {
+    const answer = sentences(noReadingsAnswer(result.status, result.count, result.messageGroups));
+    $('answer').textContent = answer;
+    say('status-outcome', {name, outcome: answer});
+  } else {
+    say('status-outcome', {name, outcome: outcomeOf(result)});
+  }
+}
+
+// What the top of the result says of a file that does not look like a log: the plain answer
+// until its readings are asked for, then the warning above them.
+const answerTo = (warning) => ({id: warning.id.replace(/^warning-/, 'answer-'), args: warning.args});
+
+// Shows the readings of the export shown: at once for a log, on request for another file.
+function showReadings() {
+  const {result, warning} = shown;
+  $('result').dataset.state = warning ? 'shown-anyway' : 'log';
+  if (warning) {
+    setWords($('warning'), warning.id, warning.args);
+  }
+  takeReadings(result.series);
+  drawChart(result, {onPeriod: (from, to) => {
+    zoomError(null);
+    showPeriod(from, to);
+  }, trendOf});
 }
 
 function show(name, result) {
   csv = result.csv;
-  shown = {name, result};
+  const warning = fileWarning(result.header, result.series);
+  shown = {name, result, warning};
   $('result').hidden = false;
   $('file-name').textContent = name;
   if (result.header.name !== '') {
@@ -90,11 +120,12 @@ function show(name, result) {
   } else {
     setWords($('database-name'), 'database-name-none');
   }
-  const warning = fileWarning(result.header, result.series);
   if (warning) {
-    setWords($('warning'), warning.id, warning.args);
+    const answer = answerTo(warning);
+    setWords($('warning'), answer.id, answer.args);
   }
   $('warning').hidden = !warning;
+  $('answer').hidden = warning || result.count > 0;
   if (result.count > 0) {
     setWords($('date-range'), 'date-range', {first: {date: result.first}, last: {date: result.last}});
   } else {
@@ -109,25 +140,58 @@ function show(name, result) {
     delete $('save-note').dataset.l10nId;
     $('save-note').textContent = '';
   }
-  takeReadings(result.series);
-  drawChart(result, {onPeriod: showPeriod, trendOf});
   if (result.count === 0) {
+    $('result').dataset.state = 'no-readings';
+    takeReadings(result.series);
+    drawChart(result, {onPeriod: showPeriod, trendOf});
     showPeriod(0, -1);
+  } else if (warning) {
+    $('result').dataset.state = 'not-log';
+    drawChart(null);
+  } else {
+    showReadings();
   }
   writeResultWords();
+}
+
+$('show-anyway').addEventListener('click', () => {
+  showReadings();
+  $('warning').focus();
+});
+
+// Says beside the date fields why they cannot be shown (message `id`), or nothing.
+function zoomError(id) {
+  const error = $('zoom-error');
+  if (id) {
+    setWords(error, id);
+  } else {
+    delete error.dataset.l10nId;
+    error.textContent = '';
+  }
+  for (const field of [$('zoom-from'), $('zoom-to')]) {
+    field.setAttribute('aria-invalid', String(id !== null && !Number.isFinite(field.valueAsNumber) || id === 'zoom-error-order'));
+  }
 }
 
 $('zoom').addEventListener('submit', (event) => {
   event.preventDefault();
   // From the first day's 0:00 to the last second of the last day; the fields' values are dates
-  // at 0:00 UTC, as the clock times are kept.
+  // at 0:00 UTC, as the clock times are kept. An empty or unfinished field has no value.
   const from = $('zoom-from').valueAsNumber / 1000;
   const to = $('zoom-to').valueAsNumber / 1000 + 24 * 3600 - 1;
-  if (Number.isFinite(from) && Number.isFinite(to) && from < to) {
+  if (!Number.isFinite(from) || !Number.isFinite(to)) {
+    zoomError('zoom-error-missing');
+  } else if (from > to) {
+    zoomError('zoom-error-order');
+  } else {
+    zoomError(null);
     zoomTo(from, to);
   }
 });
-$('zoom-all').addEventListener('click', zoomToAll);
+$('zoom-all').addEventListener('click', () => {
+  zoomError(null);
+  zoomToAll();
+});
 
 $('save').addEventListener('click', () => {
   if (csv) {
@@ -158,7 +222,9 @@ $('save-spreadsheet').addEventListener('click', async () => {
 });
 
 $('skip-first-day').addEventListener('change', showPeriodSummary);
-$('show-pulse').addEventListener('change', (event) => showPulse(event.target.checked));
+for (const name of ['systolic', 'diastolic', 'pulse']) {
+  $(`show-${name}`).addEventListener('change', (event) => showLine(name, event.target.checked));
+}
 for (const id of ['target-systolic', 'target-diastolic']) {
   $(id).addEventListener('input', () => {
     const value = (field) => (Number.isFinite($(field).valueAsNumber) ? $(field).valueAsNumber : null);
@@ -166,8 +232,12 @@ for (const id of ['target-systolic', 'target-diastolic']) {
   });
 }
 $('reading-order').addEventListener('change', changeOrder);
-$('page-previous').addEventListener('click', () => turnPage(-1));
-$('page-next').addEventListener('click', () => turnPage(1));
+for (const button of document.querySelectorAll('.page-previous')) {
+  button.addEventListener('click', () => turnPage(-1));
+}
+for (const button of document.querySelectorAll('.page-next')) {
+  button.addEventListener('click', () => turnPage(1));
+}
 setUpReport({beforePrint: showDueMonths});
 
 $('database').addEventListener('change', (event) => takeFile(event.target.files[0]));

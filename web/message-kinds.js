@@ -120,3 +120,11 @@ export function describeOutcome(status, count, groups) {
   }
   return sentences;
 }
+
+// The answer for an export that gave no readings: the outcome, and what to try when the outcome
+// does not already say it.
+export function noReadingsAnswer(status, count, groups) {
+  const sentences = describeOutcome(status, count, groups);
+  const advised = sentences.some(({id}) => id === 'outcome-another-copy' || id === 'outcome-choose-own');
+  return advised ? sentences : [...sentences, {id: 'answer-try'}];
+}

@@ -27,9 +27,17 @@ export function takeReadings([times, systolic, diastolic, pulse]) {
 // The summary of the period, with or without its first day as the checkbox says.
 export function showPeriodSummary() {
   const {from, to} = period;
-  const summary = statistics.summary(from, to, {skipFirstDay: $('skip-first-day').checked});
+  const skipFirstDay = $('skip-first-day').checked;
+  const summary = statistics.summary(from, to, {skipFirstDay});
   showSummary(summary);
   $('summary').dataset.count = summary.all.count;
+  // Said beside the counts, on paper too, where the checkbox is not.
+  const {start, end} = statistics.period(from, to);
+  const note = $('first-day-left-out');
+  note.hidden = !skipFirstDay || start === end;
+  if (!note.hidden) {
+    setWords(note, 'first-day-left-out', {date: {date: series[0][start]}, count: summary.all.count});
+  }
   return summary;
 }
 

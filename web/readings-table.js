@@ -42,8 +42,12 @@ function showPage() {
   } else {
     setWords(caption, 'readings-caption-page', {first: first + 1, last, total, order});
   }
-  $('page-previous').disabled = first === 0;
-  $('page-next').disabled = last >= count();
+  for (const button of document.querySelectorAll('.page-previous')) {
+    button.disabled = first === 0;
+  }
+  for (const button of document.querySelectorAll('.page-next')) {
+    button.disabled = last >= count();
+  }
 }
 
 // Shows the readings from index `start` to `end` (the end excluded) of `readings`, from the first.

@@ -76,7 +76,7 @@ zoom-to = bis
 zoom-show = Diesen Zeitraum zeigen
 zoom-all = Alle Daten
 chart-range = Gezeigt: { $from } bis { $to }
-show-pulse = Puls zeigen (auf eigener Skala, rechts)
+show-pulse = Puls (auf eigener Skala, rechts)
 targets = Ziellinien (freiwillig, nirgends gespeichert):
 target-systolic = systolisch
 target-diastolic = diastolisch
@@ -237,3 +237,43 @@ readings-caption-page = { $order ->
    *[oldest] Messwerte { $first } bis { $last } von { $total }, älteste zuerst
   }
 print-readings-heading = Datum, Uhrzeit, systolisch/diastolisch (mmHg), Puls (pro Minute), zeitlich geordnet
+
+## Finding the file
+
+where-title = Wo ist die Datei?
+where-intro = HotSync hat auf jedem Computer, mit dem das Handheld synchronisiert wurde, eine Sicherung angelegt. Das Tagebuch ist eine Datei mit der Endung .pdb, meist nach ihm benannt (etwa Vellorin BP Log.pdb), im Sicherungsordner des Benutzernamens des Handhelds:
+where-windows = Unter Windows:
+where-mac = Auf einem Mac:
+where-mac-home = in Ihrem Benutzerordner
+where-user = Benutzername
+where-or = oder
+
+## One plain answer
+
+answer-seems = Diese Datei ist kein Blutdrucktagebuch: Sie scheint { $what } zu sein. Wählen Sie stattdessen die eigene .pdb-Datei des Tagebuchs (siehe „Wo ist die Datei?“ oben).
+answer-all-zero = Diese Datei sieht nicht wie ein Blutdrucktagebuch aus: Ihre Messwerte sind alle 0 (kein Druck, kein Puls). Prüfen Sie, ob es die eigene .pdb-Datei des Tagebuchs ist (siehe „Wo ist die Datei?“ oben).
+answer-after-change = Diese Datei sieht nicht wie ein Blutdrucktagebuch aus: Ihre Messwerte sind meist später datiert als die letzte Änderung der Datei. Prüfen Sie, ob es die eigene .pdb-Datei des Tagebuchs ist (siehe „Wo ist die Datei?“ oben).
+answer-try = Versuchen Sie eine andere Kopie der .pdb-Datei des Tagebuchs (siehe „Wo ist die Datei?“ oben).
+show-anyway = Messwerte trotzdem zeigen
+file-details-heading = Zur Datei
+
+## The chart's key and values
+
+chart-key = Linien:
+chart-key-means = fett: die Mittelwerte
+chart-point-hint = Zeigen oder tippen Sie auf einen Messwert, um seine Werte zu sehen.
+chart-reading = { $moment }: systolisch { $systolic }, diastolisch { $diastolic } mmHg, Puls { $pulse } pro Minute
+zoom-error-missing = Geben Sie beide Daten ein, den ersten und den letzten Tag.
+zoom-error-order = Das Anfangsdatum muss vor dem Enddatum liegen oder gleich sein.
+
+## The report
+
+patient-name = Name auf dem Bericht (freiwillig, nirgends gespeichert):
+report-patient = Name:
+report-made = Bericht erstellt am { $date }
+report-page = Seite { $page } von { $pages }
+report-running-title = Blutdruckmesswerte von { $name }
+first-day-left-out = Der erste Tag, { $date }, ist weggelassen: Die Mittelwerte beruhen auf { $count ->
+    [one] { $count } Messwert
+   *[other] { $count } Messwerten
+  }.

@@ -78,7 +78,7 @@ zoom-to = to
 zoom-show = Show these dates
 zoom-all = All dates
 chart-range = Showing { $from } to { $to }
-show-pulse = Show pulse (on its own scale, right)
+show-pulse = Pulse (on its own scale, right)
 targets = Target lines (optional, kept nowhere):
 target-systolic = systolic
 target-diastolic = diastolic
@@ -239,3 +239,43 @@ readings-caption-page = { $order ->
    *[oldest] Readings { $first } to { $last } of { $total }, oldest first
   }
 print-readings-heading = Date, time, systolic/diastolic (mmHg), pulse (per minute), in time order
+
+## Finding the file
+
+where-title = Where is the file?
+where-intro = HotSync kept a backup of the handheld on each computer it was synchronised with. The log is a file ending in .pdb, usually named after it (such as Vellorin BP Log.pdb), in the backup folder of the handheld's user name:
+where-windows = On Windows:
+where-mac = On a Mac:
+where-mac-home = in your home folder
+where-user = user name
+where-or = or
+
+## One plain answer
+
+answer-seems = This file is not a blood-pressure log: it seems to be { $what }. Choose the log's own .pdb file instead (see "Where is the file?" above).
+answer-all-zero = This file does not look like a blood-pressure log: its readings are all 0 (no pressure, no pulse). Check that it is the log's own .pdb file (see "Where is the file?" above).
+answer-after-change = This file does not look like a blood-pressure log: most of its readings are dated after the file was last changed. Check that it is the log's own .pdb file (see "Where is the file?" above).
+answer-try = Try another copy of the log's .pdb file (see "Where is the file?" above).
+show-anyway = Show its readings anyway
+file-details-heading = About the file
+
+## The chart's key and values
+
+chart-key = Lines:
+chart-key-means = bold: the means
+chart-point-hint = Point at a reading, or tap it, to see its values.
+chart-reading = { $moment }: systolic { $systolic }, diastolic { $diastolic } mmHg, pulse { $pulse } per minute
+zoom-error-missing = Enter both dates, the first and the last day to show.
+zoom-error-order = The start date must be on or before the end date.
+
+## The report
+
+patient-name = Name on the report (optional, kept nowhere):
+report-patient = Name:
+report-made = Report made on { $date }
+report-page = Page { $page } of { $pages }
+report-running-title = Blood-pressure readings of { $name }
+first-day-left-out = The first day, { $date }, is left out: the averages are of { $count ->
+    [one] { $count } reading
+   *[other] { $count } readings
+  }.

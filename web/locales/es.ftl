@@ -76,7 +76,7 @@ zoom-to = al
 zoom-show = Mostrar estas fechas
 zoom-all = Todas las fechas
 chart-range = Se muestra del { $from } al { $to }
-show-pulse = Mostrar el pulso (en su propia escala, a la derecha)
+show-pulse = Pulso (en su propia escala, a la derecha)
 targets = Líneas objetivo (opcionales, no se guardan):
 target-systolic = sistólica
 target-diastolic = diastólica
@@ -237,3 +237,43 @@ readings-caption-page = { $order ->
    *[oldest] Mediciones { $first } a { $last } de { $total }, las más antiguas primero
   }
 print-readings-heading = Fecha, hora, sistólica/diastólica (mmHg), pulso (por minuto), en orden cronológico
+
+## Finding the file
+
+where-title = ¿Dónde está el archivo?
+where-intro = HotSync guardó una copia de seguridad del aparato en cada ordenador con el que se sincronizó. El registro es un archivo terminado en .pdb, normalmente con su nombre (por ejemplo Vellorin BP Log.pdb), en la carpeta de copias de seguridad del nombre de usuario del aparato:
+where-windows = En Windows:
+where-mac = En un Mac:
+where-mac-home = en su carpeta de inicio
+where-user = nombre de usuario
+where-or = o
+
+## One plain answer
+
+answer-seems = Este archivo no es un registro de presión arterial: parece ser { $what }. Elija en su lugar el propio archivo .pdb del registro (consulte «¿Dónde está el archivo?» más arriba).
+answer-all-zero = Este archivo no parece un registro de presión arterial: todas sus mediciones valen 0 (sin presión ni pulso). Compruebe que sea el propio archivo .pdb del registro (consulte «¿Dónde está el archivo?» más arriba).
+answer-after-change = Este archivo no parece un registro de presión arterial: la mayoría de sus mediciones tienen fecha posterior a la última modificación del archivo. Compruebe que sea el propio archivo .pdb del registro (consulte «¿Dónde está el archivo?» más arriba).
+answer-try = Pruebe con otra copia del archivo .pdb del registro (consulte «¿Dónde está el archivo?» más arriba).
+show-anyway = Mostrar sus mediciones de todos modos
+file-details-heading = Sobre el archivo
+
+## The chart's key and values
+
+chart-key = Líneas:
+chart-key-means = en negrita: los promedios
+chart-point-hint = Señale o toque una medición para ver sus valores.
+chart-reading = { $moment }: sistólica { $systolic }, diastólica { $diastolic } mmHg, pulso { $pulse } por minuto
+zoom-error-missing = Escriba las dos fechas, el primer y el último día que desea ver.
+zoom-error-order = La fecha de inicio debe ser igual o anterior a la fecha de fin.
+
+## The report
+
+patient-name = Nombre en el informe (opcional, no se guarda):
+report-patient = Nombre:
+report-made = Informe elaborado el { $date }
+report-page = Página { $page } de { $pages }
+report-running-title = Mediciones de presión arterial de { $name }
+first-day-left-out = El primer día, { $date }, se excluye: los promedios son de { $count ->
+    [one] { $count } medición
+   *[other] { $count } mediciones
+  }.

@@ -76,7 +76,7 @@ zoom-to = au
 zoom-show = Afficher ces dates
 zoom-all = Toutes les dates
 chart-range = Affiché : du { $from } au { $to }
-show-pulse = Afficher le pouls (sur sa propre échelle, à droite)
+show-pulse = Pouls (sur sa propre échelle, à droite)
 targets = Lignes cibles (facultatives, conservées nulle part) :
 target-systolic = systolique
 target-diastolic = diastolique
@@ -237,3 +237,43 @@ readings-caption-page = { $order ->
    *[oldest] Mesures { $first } à { $last } sur { $total }, les plus anciennes d'abord
   }
 print-readings-heading = Date, heure, systolique/diastolique (mmHg), pouls (par minute), dans l'ordre chronologique
+
+## Finding the file
+
+where-title = Où se trouve le fichier ?
+where-intro = HotSync a gardé une sauvegarde de l'appareil sur chaque ordinateur avec lequel il a été synchronisé. Le carnet est un fichier dont le nom se termine par .pdb, le plus souvent à son nom (par exemple Vellorin BP Log.pdb), dans le dossier de sauvegarde du nom d'utilisateur de l'appareil :
+where-windows = Sous Windows :
+where-mac = Sur un Mac :
+where-mac-home = dans votre dossier personnel
+where-user = nom d'utilisateur
+where-or = ou
+
+## One plain answer
+
+answer-seems = Ce fichier n'est pas un carnet de tension : il semble être { $what }. Choisissez plutôt le fichier .pdb du carnet lui-même (voir « Où se trouve le fichier ? » plus haut).
+answer-all-zero = Ce fichier ne ressemble pas à un carnet de tension : toutes ses mesures valent 0 (ni tension, ni pouls). Vérifiez qu'il s'agit bien du fichier .pdb du carnet (voir « Où se trouve le fichier ? » plus haut).
+answer-after-change = Ce fichier ne ressemble pas à un carnet de tension : la plupart de ses mesures sont datées d'après la dernière modification du fichier. Vérifiez qu'il s'agit bien du fichier .pdb du carnet (voir « Où se trouve le fichier ? » plus haut).
+answer-try = Essayez une autre copie du fichier .pdb du carnet (voir « Où se trouve le fichier ? » plus haut).
+show-anyway = Afficher quand même ses mesures
+file-details-heading = À propos du fichier
+
+## The chart's key and values
+
+chart-key = Courbes :
+chart-key-means = en gras : les moyennes
+chart-point-hint = Pointez ou touchez une mesure pour voir ses valeurs.
+chart-reading = { $moment } : systolique { $systolic }, diastolique { $diastolic } mmHg, pouls { $pulse } par minute
+zoom-error-missing = Saisissez les deux dates, le premier et le dernier jour à afficher.
+zoom-error-order = La date de début doit précéder la date de fin ou lui être égale.
+
+## The report
+
+patient-name = Nom sur le rapport (facultatif, conservé nulle part) :
+report-patient = Nom :
+report-made = Rapport établi le { $date }
+report-page = Page { $page } sur { $pages }
+report-running-title = Mesures de tension artérielle de { $name }
+first-day-left-out = Le premier jour, le { $date }, est exclu : les moyennes portent sur { $count ->
+    [one] { $count } mesure
+   *[other] { $count } mesures
+  }.

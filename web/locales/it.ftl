@@ -76,7 +76,7 @@ zoom-to = al
 zoom-show = Mostra queste date
 zoom-all = Tutte le date
 chart-range = Date mostrate: { $from } – { $to }
-show-pulse = Mostra la frequenza cardiaca (su una scala propria, a destra)
+show-pulse = Frequenza cardiaca (su una scala propria, a destra)
 targets = Linee obiettivo (facoltative, non salvate):
 target-systolic = sistolica
 target-diastolic = diastolica
@@ -237,3 +237,43 @@ readings-caption-page = { $order ->
    *[oldest] Misurazioni da { $first } a { $last } di { $total }, dalla più vecchia
   }
 print-readings-heading = Data, ora, sistolica/diastolica (mmHg), frequenza cardiaca (al minuto), in ordine di tempo
+
+## Finding the file
+
+where-title = Dov'è il file?
+where-intro = HotSync ha conservato un backup del palmare su ogni computer con cui è stato sincronizzato. Il diario è un file che termina in .pdb, di solito con il suo nome (per esempio Vellorin BP Log.pdb), nella cartella di backup del nome utente del palmare:
+where-windows = Su Windows:
+where-mac = Su un Mac:
+where-mac-home = nella tua cartella Inizio
+where-user = nome utente
+where-or = oppure
+
+## One plain answer
+
+answer-seems = Questo file non è un diario della pressione: sembra essere { $what }. Scegli invece il file .pdb del diario stesso (vedi «Dov'è il file?» sopra).
+answer-all-zero = Questo file non sembra un diario della pressione: le sue misurazioni valgono tutte 0 (nessuna pressione, nessuna frequenza). Controlla che sia il file .pdb del diario stesso (vedi «Dov'è il file?» sopra).
+answer-after-change = Questo file non sembra un diario della pressione: le sue misurazioni sono per lo più datate dopo l'ultima modifica del file. Controlla che sia il file .pdb del diario stesso (vedi «Dov'è il file?» sopra).
+answer-try = Prova con un'altra copia del file .pdb del diario (vedi «Dov'è il file?» sopra).
+show-anyway = Mostra comunque le misurazioni
+file-details-heading = Informazioni sul file
+
+## The chart's key and values
+
+chart-key = Linee:
+chart-key-means = in grassetto: le medie
+chart-point-hint = Punta o tocca una misurazione per vederne i valori.
+chart-reading = { $moment }: sistolica { $systolic }, diastolica { $diastolic } mmHg, frequenza cardiaca { $pulse } al minuto
+zoom-error-missing = Inserisci entrambe le date, il primo e l'ultimo giorno da mostrare.
+zoom-error-order = La data di inizio deve essere uguale o precedente alla data di fine.
+
+## The report
+
+patient-name = Nome sul referto (facoltativo, non salvato):
+report-patient = Nome:
+report-made = Referto creato il { $date }
+report-page = Pagina { $page } di { $pages }
+report-running-title = Misurazioni della pressione di { $name }
+first-day-left-out = Il primo giorno ({ $date }) è escluso: le medie si basano su { $count ->
+    [one] { $count } misurazione
+   *[other] { $count } misurazioni
+  }.

@@ -73,7 +73,7 @@ zoom-to = 終了日
 zoom-show = この期間を表示
 zoom-all = 全期間
 chart-range = 表示中：{ $from }～{ $to }
-show-pulse = 脈拍を表示（右側の専用の目盛り）
+show-pulse = 脈拍（右側の専用の目盛り）
 targets = 目標線（任意、どこにも保存されません）：
 target-systolic = 最高血圧
 target-diastolic = 最低血圧
@@ -207,3 +207,40 @@ readings-caption-page = { $order ->
    *[oldest] { $total }件中{ $first }～{ $last }件目の測定値（古い順）
   }
 print-readings-heading = 日付、時刻、最高血圧/最低血圧（mmHg）、脈拍（回/分）、時間順
+
+## Finding the file
+
+where-title = ファイルはどこにありますか？
+where-intro = HotSyncは、携帯端末を同期した各コンピューターにバックアップを残しています。記録は名前が.pdbで終わるファイルで、たいていは記録の名前が付いています（例：Vellorin BP Log.pdb）。携帯端末のユーザー名のバックアップフォルダーにあります：
+where-windows = Windowsの場合：
+where-mac = Macの場合：
+where-mac-home = （ホームフォルダー内）
+where-user = ユーザー名
+where-or = または
+
+## One plain answer
+
+answer-seems = このファイルは血圧記録ではありません：{ $what }のようです。代わりに記録そのものの.pdbファイルを選んでください（上の「ファイルはどこにありますか？」を参照）。
+answer-all-zero = このファイルは血圧記録ではないようです：測定値がすべて0です（血圧も脈拍もありません）。記録そのものの.pdbファイルかどうか確認してください（上の「ファイルはどこにありますか？」を参照）。
+answer-after-change = このファイルは血圧記録ではないようです：測定値の多くが、ファイルの最終更新より後の日付になっています。記録そのものの.pdbファイルかどうか確認してください（上の「ファイルはどこにありますか？」を参照）。
+answer-try = 記録の.pdbファイルの別のコピーを試してください（上の「ファイルはどこにありますか？」を参照）。
+show-anyway = それでも測定値を表示する
+file-details-heading = ファイルについて
+
+## The chart's key and values
+
+chart-key = 線：
+chart-key-means = 太線：平均
+chart-point-hint = 測定値を指すかタップすると、その値が表示されます。
+chart-reading = { $moment }：最高血圧{ $systolic }、最低血圧{ $diastolic } mmHg、脈拍{ $pulse }回/分
+zoom-error-missing = 表示する最初の日と最後の日の両方を入力してください。
+zoom-error-order = 開始日は終了日と同じか、それより前にしてください。
+
+## The report
+
+patient-name = レポートに記載する氏名（任意、どこにも保存されません）：
+report-patient = 氏名：
+report-made = 作成日：{ $date }
+report-page = { $pages }ページ中{ $page }ページ
+report-running-title = { $name }さんの血圧の測定値
+first-day-left-out = 初日（{ $date }）を除いています：平均は{ $count }件の測定値によるものです。

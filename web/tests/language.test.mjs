@@ -58,8 +58,7 @@ describe('the catalogs', () => {
     const code = readdirSync(web).filter((name) => /\.(js|html)$/.test(name))
         .map((name) => readFileSync(join(web, name), 'utf8')).join('\n');
     const used = new Set([...code.matchAll(/['"`]([a-z0-9]+(?:-[a-z0-9]+)*)['"`]/g)].map(([, id]) => id));
-    // Ids made from a kind: the groups of messages, what the header judges a file to be, and what
-    // is wrong with a file's readings.
+    // Ids made from a kind: the groups of messages, and what the header judges a file to be.
     const kinds = ['reading-past-end', 'before-1970', 'header-cut', 'list-past-end', 'entries-cut', 'loop',
       'read-failed', 'open-failed', 'output-failed', 'other'];
     for (const kind of kinds) {
@@ -71,8 +70,10 @@ describe('the catalogs', () => {
     for (const [, what] of header.matchAll(/"([a-z0-9]+(?:-[a-z0-9]+)*)"/g)) {
       used.add(`seems-${what}`);
     }
-    for (const implausible of ['all-zero', 'after-change']) {
-      used.add(`warning-${implausible}`);
+    // A file that does not look like a log is answered, and warned of once its readings are shown.
+    for (const finding of ['seems', 'all-zero', 'after-change']) {
+      used.add(`warning-${finding}`);
+      used.add(`answer-${finding}`);
     }
     assert.deepEqual(Object.keys(source).filter((id) => !used.has(id)), []);
   });

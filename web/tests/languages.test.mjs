@@ -13,7 +13,7 @@ import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
 import {catalogs} from './catalogs.mjs';
-import {choose, examples, openPage, pageUrl, saveCsv, startBrowser, waitForResult} from './browser.mjs';
+import {choose, examples, openPage, saveCsv, startBrowser, waitForResult} from './browser.mjs';
 import {palmDatabase} from './palm-database.mjs';
 
 // A log of three years and more, three readings a day: 3,551 readings from 5 March 2001 to
@@ -34,16 +34,6 @@ const kLanguages = [
   {tag: 'es-ES', sample: 'del 3 mar 2003 al 30 mar 2003', long: 'del 5 mar 2001 al 31 may 2004', count: '3551'},
   {tag: 'ja-JP', sample: '2003/03/03～2003/03/30', long: '2001/03/05～2004/05/31', count: '3,551'},
 ];
-
-// Makes the page see `tag` as the browser's language, before its document loads.
-const speaking = (tag) => async (page) => {
-  const session = await page.createCDPSession();
-  await session.send('Emulation.setLocaleOverride', {locale: tag});
-  await page.evaluateOnNewDocument((language) => {
-    Object.defineProperty(Navigator.prototype, 'language', {get: () => language, configurable: true});
-    Object.defineProperty(Navigator.prototype, 'languages', {get: () => [language], configurable: true});
-  }, tag);
-};
 
 // The words of a catalog's messages, letters only, of four letters or more.
 const wordsOf = (text) => new Set(text.split('\n').filter((line) => !/^\s*(#|[a-z0-9-]+ =\s*$)/.test(line))
@@ -98,7 +88,7 @@ describe('each language, as the browser asks for it', () => {
   for (const {tag, sample, long, count} of kLanguages) {
     test(tag, async () => {
       const language = tag.slice(0, 2);
-      const {page, errors, downloads} = await openPage(browser, {beforeLoad: speaking(tag)});
+      const {page, errors, downloads} = await openPage(browser, {language: tag});
       assert.equal(await page.$eval('html', (html) => html.lang), tag);
       assert.equal(await page.$eval('#language', (menu) => menu.value), language);
 
@@ -131,9 +121,8 @@ describe('each language, as the browser asks for it', () => {
 });
 
 test('the menu writes a result shown in another language, with the same dates and no second export', async () => {
+  // Counts the exports: each runs in a worker of its own.
   const {page, errors, downloads} = await openPage(browser, {beforeLoad: async (fresh) => {
-    await speaking('en-US')(fresh);
-    // Counts the exports: each runs in a worker of its own.
     await fresh.evaluateOnNewDocument(() => {
       window.workersMade = 0;
       const Made = window.Worker;
@@ -191,9 +180,7 @@ test('the menu writes a result shown in another language, with the same dates an
 });
 
 test('the address chooses the language for a link: #lang=it', async () => {
-  const page = await browser.newPage();
-  await speaking('en-US')(page);
-  await page.goto(`${pageUrl}#lang=it`, {waitUntil: 'load'});
+  const {page} = await openPage(browser, {hash: '#lang=it'});
   assert.equal(await page.$eval('html', (html) => html.lang), 'it');
   assert.equal(await page.$eval('#status', (status) => status.textContent), 'Nessun database ancora scelto.');
   await page.close();

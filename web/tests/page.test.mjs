@@ -111,11 +111,16 @@ describe('damaged and foreign files', () => {
           'of the file, and 1 because it is dated before 1970. Any readings the database holds beyond that point ' +
           'were not read.' + copyAdvice,
       groups: ['1 reading is dated before 1970, which the export cannot convert', '1 reading lies past the end of the file']},
+    // Files whose first bytes show them to be something else: the status says that first.
     {name: 'empty.pdb', bytes: Buffer.alloc(0),
       outcome: 'The file is too short to be a database, so nothing was exported. Choose the log\'s own .pdb file, or another copy of it.',
+      status: 'This file is not a blood-pressure log: it seems to be an empty file. Choose the log\'s own .pdb file ' +
+          'instead (see "Where is the file?" above).',
       groups: ['The file is too short to be a database: it has 0 bytes, and the header of a database alone has 72']},
     {name: 'notes.txt', bytes: Buffer.from('Blood pressure, morning and evening\n120/80 72\n'),
       outcome: 'The file is too short to be a database, so nothing was exported. Choose the log\'s own .pdb file, or another copy of it.',
+      status: 'This file is not a blood-pressure log: it seems to be a text file. Choose the log\'s own .pdb file ' +
+          'instead (see "Where is the file?" above).',
       groups: ['The file is too short to be a database: it has 46 bytes, and the header of a database alone has 72']},
   ];
   for (const c of cases) {
@@ -131,7 +136,7 @@ describe('damaged and foreign files', () => {
           await waitForResult(page, c.name);
           const view = await shown(page);
           assert.equal(view.outcome, c.outcome);
-          assert.equal(view.status, `${c.name}: ${c.outcome}`);
+          assert.equal(view.status, `${c.name}: ${c.status ?? c.outcome}`);
           assert.deepEqual(view.groups, c.groups);
           assert.equal(view.messages, expected.messages);
           const lines = expected.messages.split('\n').length - 1;
@@ -191,12 +196,21 @@ describe('files that do not look like a blood-pressure log', () => {
       const {page, errors, downloads} = await openPage(browser);
       await choose(page, join(folder, c.file));
       await waitForResult(page, c.file);
-      const view = await shown(page);
+      let view = await shown(page);
       assert.equal(view.databaseName, c.databaseName);
       if (c.warning) {
+        // First the one answer, in the status too: what the file seems to be, and which to choose.
+        assert.match(view.warning, /^This file (is not|does not look like) a blood-pressure log: .*\(see "Where is the file\?" above\)\.$/);
+        assert.equal(view.status, `${c.file}: ${view.warning}`);
+        assert.equal(view.points, '');
+        // Its readings on request, under the warning that they may mean nothing.
+        await page.click('#show-anyway');
+        await waitForResult(page, c.file);
+        view = await shown(page);
         assert.match(view.warning, /^This file does not look like a blood-pressure log: /);
         assert.match(view.warning, c.warning);
         assert.match(view.warning, meaningless);
+        assert.equal(view.points, Array(3).fill(expected.readings).join(','));
       } else {
         assert.equal(view.warningText, '');
         assert.equal(view.warning, '');
@@ -324,16 +338,18 @@ test('a reading taken at 8:05 shows 8:05 in every time zone', async () => {
     const view = await shown(page);
     assert.equal(view.dates, 'Mar 7, 2000 to Mar 7, 2000', timezone);
     assert.deepEqual(view.rows[1], 'Mar 7, 2000,8:05 AM,120,80,72', timezone);
-    // The cursor on the middle of the chart picks the middle reading; the legend names its time.
+    // The cursor on the middle of the chart picks the middle reading; the line below the chart
+    // names its time and values.
     const over = await page.$('#chart .u-over');
     await over.scrollIntoView();
     const plot = await over.boundingBox();
     await page.mouse.move(plot.x + plot.width / 2, plot.y + plot.height / 2);
-    const legend = await page.waitForFunction(() => {
-      const cell = document.querySelector('#chart .u-legend .u-series:first-child .u-value');
-      return cell.textContent !== '' && cell.textContent;
+    const reading = await page.waitForFunction(() => {
+      const line = document.getElementById('chart-reading').textContent;
+      return line.includes('mmHg') && line;
     }, {timeout: 5000});
-    assert.equal(await legend.jsonValue(), 'Mar 7, 2000, 8:05 AM', timezone);
+    assert.equal(await reading.jsonValue(),
+        'Mar 7, 2000, 8:05 AM: systolic 120, diastolic 80 mmHg, pulse 72 per minute', timezone);
     await page.close();
     rmSync(downloads, {recursive: true, force: true});
   }
@@ -401,18 +417,17 @@ describe('the hours daylight-saving changes skip or repeat show their stored clo
         assert.deepEqual(hours, hours.map((hour, i) => (i * step) % 24), dayLabels.join('|'));
         assert.ok(dayLabels.includes(date), dayLabels.join('|'));
 
-        // The cursor over each reading: the legend names its stored time. The day is 24 hours
-        // across the plot.
+        // The cursor over each reading: the line below the chart names its stored time. The day
+        // is 24 hours across the plot.
         await over.scrollIntoView();
         const plot = await over.boundingBox();
         for (const [hour, minute] of times) {
           await page.mouse.move(plot.x + plot.width * (hour + minute / 60) / 24, plot.y + plot.height / 2);
           const expected = usMoment(year, month, dayOfMonth, hour, minute);
-          const legend = () => page.$eval('#chart .u-legend .u-series:first-child .u-value', (cell) => cell.textContent);
-          await page.waitForFunction((text) => document.querySelector(
-              '#chart .u-legend .u-series:first-child .u-value').textContent === text, {timeout: 3000}, expected)
-              .catch(() => {});
-          assert.equal(await legend(), expected, timezone);
+          const named = () => page.$eval('#chart-reading', (line) => line.textContent.split(': systolic')[0]);
+          await page.waitForFunction((text) => document.getElementById('chart-reading').textContent
+              .startsWith(`${text}: systolic`), {timeout: 3000}, expected).catch(() => {});
+          assert.equal(await named(), expected, timezone);
         }
       }
       // Every label is the same in every zone.

@@ -362,7 +362,7 @@ describe('the printed report', () => {
 
       await page.emulateMediaType('print');
       const visible = await page.evaluate(() => [...document.querySelectorAll(
-          'button, input, select, label, form, .hint, .u-legend, #status')]
+          'button, input, select, label:not(.key), form, .hint, .u-legend, #status')]
           .filter((element) => element.checkVisibility()).map((element) => element.id || element.outerHTML.slice(0, 60)));
       assert.deepEqual(visible, []);
       for (const format of c.formats) {
