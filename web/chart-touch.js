@@ -42,7 +42,10 @@ export function touchGestures(u, {zoomTo}) {
       return;
     }
     touch.now = place(event);
-    if (pinch && touches.size === 2) {
+    if (pinch) {
+      if (touches.size < 2) {
+        return;
+      }
       // The dates under the fingers' centre stay there; the span shrinks as they part.
       const factor = pinch.distance / Math.max(spread().distance, 1);
       zoomTo(pinch.centre - (pinch.centre - pinch.min) * factor, pinch.centre + (pinch.max - pinch.centre) * factor);
@@ -60,7 +63,8 @@ export function touchGestures(u, {zoomTo}) {
     }
     touches.delete(event.pointerId);
     if (pinch) {
-      pinch = touches.size === 2 ? pinch : null;
+      // The pinch ends with the last finger: the one left after it is no drag.
+      pinch = touches.size > 0 ? pinch : null;
       return;
     }
     u.setSelect({left: 0, width: 0, top: 0, height: 0}, false);

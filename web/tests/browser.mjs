@@ -164,6 +164,58 @@ export function pageView() {
   };
 }
 
+// In the page: every piece of text and every control a reader sees, as boxes, and what is wrong
+// with them (plain, so that every engine's driver can run it): text cut off at the screen's edge (but inside a box that scrolls sideways), the page
+// wider than the screen, or two of them overlapping.
+export function layoutFaults() {
+  const width = document.documentElement.clientWidth;
+  const faults = [];
+  const boxes = [];
+  const scroller = (element) => element.closest('.table-scroll, #messages');
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const element = node.parentElement;
+    if (node.data.trim() === '' || !element.checkVisibility({visibilityProperty: true}) ||
+        element.closest('.visually-hidden, #chart')) {
+      continue;
+    }
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    for (const rect of range.getClientRects()) {
+      boxes.push({rect, element, what: node.data.trim().slice(0, 40)});
+    }
+  }
+  for (const element of document.querySelectorAll('button, input:not([type="file"]), select, label.button')) {
+    if (element.checkVisibility({visibilityProperty: true})) {
+      boxes.push({rect: element.getBoundingClientRect(), element, what: `<${element.id || element.tagName}>`});
+    }
+  }
+  for (const {rect, element, what} of boxes) {
+    const box = scroller(element);
+    const within = box ? box.getBoundingClientRect() : {left: 0, right: width};
+    if (box ? (within.left < -0.5 || within.right > width + 0.5) : (rect.left < -0.5 || rect.right > width + 0.5)) {
+      faults.push(`cut at the edge: ${what} (${Math.round(rect.left)} to ${Math.round(rect.right)} of ${width})`);
+    }
+  }
+  if (document.documentElement.scrollWidth > width + 0.5) {
+    faults.push(`the page is ${document.documentElement.scrollWidth} px wide on a screen of ${width}`);
+  }
+  // Boxes that share more than a sliver; a control and the text inside it do not count.
+  const kSliver = 2;
+  for (let i = 0; i < boxes.length; ++i) {
+    for (let j = i + 1; j < boxes.length; ++j) {
+      const a = boxes[i];
+      const b = boxes[j];
+      const across = Math.min(a.rect.right, b.rect.right) - Math.max(a.rect.left, b.rect.left);
+      const down = Math.min(a.rect.bottom, b.rect.bottom) - Math.max(a.rect.top, b.rect.top);
+      if (across > kSliver && down > kSliver && !a.element.contains(b.element) && !b.element.contains(a.element)) {
+        faults.push(`overlap: "${a.what}" and "${b.what}"`);
+      }
+    }
+  }
+  return faults;
+}
+
 // What the page shows, as text.
 export const shown = (page) => page.evaluate(pageView);
 

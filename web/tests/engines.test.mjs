@@ -1,7 +1,7 @@
 // The sample in the other engines people open the page in, from file:// as they open it, chosen
 // through the page's own file input: Firefox ESR (puppeteer over WebDriver BiDi) and WebKitGTK,
 // the engine of Safari (MiniBrowser under WebKitWebDriver, on a virtual display), each in
-// English, German and Japanese. Chromium's cases are in page.test.mjs.
+// English, German and Japanese, and at a phone's width. Chromium's cases are in page.test.mjs.
 //
 //   node --test web/tests/engines.test.mjs    (after scripts/build-web)
 import assert from 'node:assert/strict';
@@ -10,7 +10,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {test} from 'node:test';
 
-import {examples, pageUrl, pageView, resultShown, saveCsv, startFirefox, usRow} from './browser.mjs';
+import {examples, layoutFaults, pageUrl, pageView, resultShown, saveCsv, startFirefox, usRow} from './browser.mjs';
 import {startWebKit} from './webkit.mjs';
 
 // In the page: the export of `fileName` is shown, or the page has said that it could not run it
@@ -68,6 +68,10 @@ async function checkSample(drive, language, lang) {
   assert.deepEqual(view.rows, expected.toString().trimEnd().split('\n').map(language.row));
   const saved = await drive.save();
   assert.ok(saved.equals(expected), 'readings.csv differs from sample.csv');
+  // On a phone's screen: no text overlaps, none is cut at the edge.
+  const width = await drive.narrow(390, 844);
+  assert.ok(width <= 460, `the page is ${width} px wide`);
+  assert.deepEqual(await drive.execute(layoutFaults), []);
 }
 
 for (const language of languages) {
@@ -86,6 +90,10 @@ for (const language of languages) {
         settle: (name) => page.waitForFunction(settled, {timeout: 60000, polling: 50}, name),
         view: () => page.evaluate(pageView),
         save: () => saveCsv(page, downloads),
+        narrow: async (width, height) => {
+          await page.setViewport({width, height});
+          return page.evaluate(() => document.documentElement.clientWidth);
+        },
       }, language, language.browser);
       assert.deepEqual(errors, []);
     } finally {
@@ -112,6 +120,12 @@ for (const language of languages) {
         save: async () => {
           const button = await session.find('#save');
           return saveCsv(null, home, () => session.click(button));
+        },
+        // MiniBrowser's window is as narrow as its toolbar lets it be (447 px).
+        narrow: async (width, height) => {
+          await session.setWindowRect(width, height);
+          return session.waitFor(() => document.documentElement.clientWidth < 500 &&
+              document.documentElement.clientWidth, [], 10000);
         },
       }, language, language.webKitLang);
     } finally {

@@ -12,7 +12,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {choose, examples, openPage, startBrowser, waitForResult} from './browser.mjs';
+import {choose, examples, layoutFaults, openPage, startBrowser, waitForResult} from './browser.mjs';
 import {palmDatabase} from './palm-database.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -31,58 +31,6 @@ const fixtures = {
   'no-readings.pdb': palmDatabase([]),
 };
 const pathOf = (name) => (name === 'sample.pdb' ? join(examples, name) : join(folder, name));
-
-// In the page: every piece of text and every control a reader sees, as boxes, and what is wrong
-// with them: text cut off at the screen's edge (but inside a box that scrolls sideways), the page
-// wider than the screen, or two of them overlapping.
-function layoutFaults() {
-  const width = document.documentElement.clientWidth;
-  const faults = [];
-  const boxes = [];
-  const scroller = (element) => element.closest('.table-scroll, #messages');
-  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-    const element = node.parentElement;
-    if (node.data.trim() === '' || !element.checkVisibility({visibilityProperty: true}) ||
-        element.closest('.visually-hidden, #chart')) {
-      continue;
-    }
-    const range = document.createRange();
-    range.selectNodeContents(node);
-    for (const rect of range.getClientRects()) {
-      boxes.push({rect, element, what: node.data.trim().slice(0, 40)});
-    }
-  }
-  for (const element of document.querySelectorAll('button, input:not([type="file"]), select, label.button')) {
-    if (element.checkVisibility({visibilityProperty: true})) {
-      boxes.push({rect: element.getBoundingClientRect(), element, what: `<${element.id || element.tagName}>`});
-    }
-  }
-  for (const {rect, element, what} of boxes) {
-    const box = scroller(element);
-    const within = box ? box.getBoundingClientRect() : {left: 0, right: width};
-    if (box ? (within.left < -0.5 || within.right > width + 0.5) : (rect.left < -0.5 || rect.right > width + 0.5)) {
-      faults.push(`cut at the edge: ${what} (${Math.round(rect.left)} to ${Math.round(rect.right)} of ${width})`);
-    }
-  }
-  if (document.documentElement.scrollWidth > width + 0.5) {
-    faults.push(`the page is ${document.documentElement.scrollWidth} px wide on a screen of ${width}`);
-  }
-  // Boxes that share more than a sliver; a control and the text inside it do not count.
-  const kSliver = 2;
-  for (let i = 0; i < boxes.length; ++i) {
-    for (let j = i + 1; j < boxes.length; ++j) {
-      const a = boxes[i];
-      const b = boxes[j];
-      const across = Math.min(a.rect.right, b.rect.right) - Math.max(a.rect.left, b.rect.left);
-      const down = Math.min(a.rect.bottom, b.rect.bottom) - Math.max(a.rect.top, b.rect.top);
-      if (across > kSliver && down > kSliver && !a.element.contains(b.element) && !b.element.contains(a.element)) {
-        faults.push(`overlap: "${a.what}" and "${b.what}"`);
-      }
-    }
-  }
-  return faults;
-}
 
 // In the page: what a reader sees of the result, by part.
 function partsShown() {
@@ -209,7 +157,7 @@ describe('the chart by touch, and the date fields', () => {
   const fields = (page) => page.evaluate(() => [document.getElementById('zoom-from').value,
     document.getElementById('zoom-to').value, document.getElementById('zoom-error').textContent]);
 
-  test('a finger dragged across the chart zooms, and a tap shows a reading; the fields follow', async () => {
+  test('a finger dragged across the chart zooms, a pinch too, and a tap shows a reading; the fields follow', async () => {
     const {page, errors} = await opened('sample.pdb', {width: 390, height: 844});
     const session = await page.createCDPSession();
     const over = await page.$('#chart .u-over');
@@ -238,6 +186,19 @@ describe('the chart by touch, and the date fields', () => {
 
     await page.click('#zoom-all');
     assert.deepEqual(await fields(page), ['2003-03-03', '2003-03-30', '']);
+
+    // Two fingers parting around the middle of March zoom in around it.
+    const pinch = (type, spread) => session.send('Input.dispatchTouchEvent', {type, touchPoints: type === 'touchEnd' ? [] :
+      [{x: plot.x + plot.width / 2 - spread, y, id: 1}, {x: plot.x + plot.width / 2 + spread, y, id: 2}]});
+    await pinch('touchStart', 20);
+    for (let spread = 25; spread <= 60; spread += 5) {
+      await pinch('touchMove', spread);
+    }
+    await pinch('touchEnd');
+    await page.waitForFunction(() => document.getElementById('zoom-from').value !== '2003-03-03');
+    const [pinchedFrom, pinchedTo] = await fields(page);
+    assert.ok(pinchedFrom > '2003-03-08' && pinchedTo < '2003-03-25' && pinchedFrom < '2003-03-15' &&
+        pinchedTo > '2003-03-18', `${pinchedFrom} to ${pinchedTo}`);
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -60,6 +60,11 @@ class WebKitSession {
     return this.command('POST', '/execute/sync', {script: `return (${fn}).apply(null, arguments);`, args});
   }
 
+  // Sets the browser window's size in CSS pixels.
+  setWindowRect(width, height) {
+    return this.command('POST', '/window/rect', {width, height});
+  }
+
   // Polls `fn` in the page until it returns something true, and returns that.
   async waitFor(fn, args, timeout) {
     const deadline = Date.now() + timeout;
