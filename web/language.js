@@ -44,8 +44,9 @@ export function readerTag(language, preferred) {
 }
 
 // A message's arguments may name a point of the handheld's clock time ({date: seconds},
-// {time: seconds}, {moment: seconds}), written in the reader's style when the message is, or
-// another message ({message: id, args}), whose words are put in.
+// {time: seconds}, {moment: seconds}), written in the reader's style when the message is,
+// another message ({message: id, args}), whose words are put in, or a list of names
+// ({list: [names]}), joined as the language joins them ("a, b and c").
 const kTimeArguments = ['date', 'time', 'moment'];
 
 // The words of one language, with the source language's for any message the language lacks.
@@ -87,6 +88,9 @@ export class Words {
         out[name] = value;
       } else if ('message' in value) {
         out[name] = this.format(value.message, value.args);
+      } else if ('list' in value) {
+        this.listFormat ??= new Intl.ListFormat(this.tag, {type: 'conjunction'});
+        out[name] = this.listFormat.format(value.list);
       } else {
         const kind = kTimeArguments.find((key) => key in value);
         out[name] = this.clockFormat(kind, value[kind]);

@@ -1,13 +1,17 @@
-// The page's thread: takes a database (chosen or dropped), hands it to a worker that runs the
-// exporter, and shows what came back. It only shows; the export itself is the command's code.
+// The page's thread: takes the databases chosen or dropped, hands each to a worker that runs the
+// exporter, and shows what came back: one file as it is, several copies of a log merged. It only
+// shows; the export itself is the command's code.
 
 // First: it replaces a language tag Intl rejects before the chart library reads it.
 import './clock-time.js';
 import {drawChart, fitChart, setTargets, showLine, zoomTo, zoomToAll} from './chart.js';
+import {mergeCopies} from './copies.js';
+import {ExportPool} from './export-pool.js';
 import {fileWarning} from './file-kind.js';
+import {showConflicts, showFiles} from './files-table.js';
 import {noReadingsAnswer} from './message-kinds.js';
 import {outcomeOf, showMessages} from './messages.js';
-import {number, onLanguageChange, sentences, setWords, startLanguage} from './page-language.js';
+import {message, number, onLanguageChange, sentences, setWords, startLanguage} from './page-language.js';
 import {showDueMonths, showPeriod, showPeriodSummary, takeReadings, trendOf} from './period.js';
 import {changeOrder, turnPage} from './readings-table.js';
 import {setUpReport} from './report.js';
@@ -19,64 +23,72 @@ const $ = (id) => document.getElementById(id);
 const workerUrl = URL.createObjectURL(
     new Blob([$('worker-source').textContent], {type: 'text/javascript'}));
 
-let worker = null;
-let csv = null;
+const pool = new ExportPool(workerUrl);
+let csv = null;  // the reading lines shown, as readings.csv or readings-merged.csv holds them
 
 // The status line says message `id` with `args`.
 function say(id, args) {
   setWords($('status'), id, args);
 }
 
-let taken = 0;  // the number of the file taken last: only its export is shown
+// The files chosen, in order: {file, name, key, duplicate, answer, done}, where `answer` is what
+// the export pool gave.
+let chosen = [];
+let round = 0;  // the number of the last choice: only its exports are shown
 
-async function takeFile(file) {
-  if (!file) {
+// Takes the files `list` (chosen or dropped), in place of those shown or, with `add`, besides
+// them. A file chosen again (the same name, size and time) is taken once.
+async function takeFiles(list, {add = false} = {}) {
+  const files = [...list];
+  if (files.length === 0) {
     return;
   }
-  const number = ++taken;
-  if (worker) {
-    worker.terminate();
-    worker = null;
+  if (!add) {
+    pool.cancel();
+    chosen = [];
   }
-  say('status-reading', {name: file.name});
+  const mine = ++round;
+  for (const file of files) {
+    const key = [file.name, file.size, file.lastModified].join('\u0000');
+    const duplicate = chosen.some((entry) => entry.key === key && !entry.duplicate);
+    const entry = {file, name: file.name, key, duplicate, answer: null};
+    entry.done = duplicate ? Promise.resolve() : pool.export(file).then((answer) => {
+      entry.answer = answer;
+    });
+    chosen.push(entry);
+  }
+  say(chosen.length === 1 ? 'status-reading' : 'status-reading-many', {name: files[0].name, count: chosen.length});
   $('save').disabled = true;
   $('save-spreadsheet').disabled = true;
-  // The file is read here and its bytes handed over: some engines (WebKit) cannot read a File
-  // inside a worker made from a blob when the page is opened from the file system.
-  let bytes;
-  try {
-    bytes = await file.arrayBuffer();
-  } catch (error) {
-    if (number === taken) {
-      say('status-unreadable', {name: file.name, error: error.message});
-    }
+  $('save-merged').disabled = true;
+  await Promise.all(chosen.map((entry) => entry.done));
+  if (mine !== round) {
     return;
   }
-  if (number !== taken) {
-    return;
-  }
-  worker = new Worker(workerUrl);
-  worker.onmessage = (event) => {
-    worker.terminate();
-    worker = null;
-    if (event.data.failure) {
-      say('status-exporter-failed', {error: event.data.failure});
-      return;
+  if (chosen.length === 1) {
+    const [{name, answer}] = chosen;
+    if (answer.result) {
+      show(name, answer.result);
+    } else if (answer.unreadable) {
+      say('status-unreadable', {name, error: answer.unreadable});
+    } else {
+      say('status-exporter-failed', {error: answer.failure});
     }
-    show(file.name, event.data);
-  };
-  worker.onerror = (event) => {
-    say('status-exporter-failed', {error: event.message});
-  };
-  worker.postMessage({name: file.name, bytes}, [bytes]);
+  } else {
+    showCopies();
+  }
 }
 
-let shown = null;  // {name, result, warning} of the export shown
+let shown = null;  // {name, result, warning} of the export shown, or {copies} of several
 
 // The one plain answer about the export shown: for a file that does not look like a log, what it
 // seems to be and which file to choose; for one with no readings, what happened and what to try;
 // otherwise the outcome. Written anew in a new language.
 function writeResultWords() {
+  if (shown.copies) {
+    writeCopiesWords();
+    return;
+  }
   const {name, result, warning} = shown;
   $('reading-count').textContent = number(result.count);
   if (warning) {
@@ -113,6 +125,8 @@ function show(name, result) {
   const warning = fileWarning(result.header, result.series);
   shown = {name, result, warning};
   $('result').hidden = false;
+  delete $('result').dataset.many;
+  $('add-copy').hidden = false;
   $('file-name').textContent = name;
   if (result.header.name !== '') {
     delete $('database-name').dataset.l10nId;
@@ -152,6 +166,81 @@ function show(name, result) {
     showReadings();
   }
   writeResultWords();
+}
+
+// What each file chosen gave, in words: the table of the files, and the status.
+function writeCopiesWords() {
+  const {copies: {result, merged, holds, conflicts}} = shown;
+  $('reading-count').textContent = number(result.count);
+  showFiles(chosen.map((entry) => {
+    const {name, duplicate, warning, answer} = entry;
+    const exported = answer?.result;
+    const row = {name, duplicate, leftOut: Boolean(warning), counts: holds.get(entry) ?? null,
+      exported: exported?.count ?? null,
+      csv: exported?.count > 0 && !duplicate ? exported.csv : null,
+      messages: exported?.messageLines > 0 && !duplicate ? exported.messagesFile : null};
+    if (duplicate) {
+      row.outcome = message('file-duplicate');
+    } else if (answer.unreadable) {
+      row.outcome = message('file-unreadable', {error: answer.unreadable});
+    } else if (answer.failure) {
+      row.outcome = message('status-exporter-failed', {error: answer.failure});
+    } else if (warning) {
+      row.outcome = message(answerTo(warning).id, warning.args);
+    } else {
+      row.outcome = outcomeOf(exported);
+    }
+    return row;
+  }));
+  showConflicts(conflicts, merged.map((entry) => entry.name));
+  setWords($('report-files'), 'report-files', {files: {list: merged.map((entry) => entry.name)}});
+  const leftOut = chosen.filter((entry) => !merged.includes(entry)).length;
+  const words = [{id: 'many-merged', args: {logs: merged.length, count: result.count}}];
+  if (leftOut > 0) {
+    words.push({id: 'many-left-out', args: {count: leftOut}});
+  }
+  if (conflicts.length > 0) {
+    words.push({id: 'many-conflicts', args: {count: conflicts.length}});
+  }
+  say('status-many', {files: chosen.length, outcome: sentences(words)});
+  if (result.count === 0) {
+    $('answer').textContent = message('many-none');
+  }
+}
+
+// Several files: each as its export gave it, and the copies that are logs merged into one.
+function showCopies() {
+  const copies = mergeCopies(chosen);
+  const {result} = copies;
+  csv = new Blob([result.lines], {type: 'text/csv'});
+  shown = {copies};
+  $('result').hidden = false;
+  $('result').dataset.many = '';
+  $('add-copy').hidden = false;
+  $('warning').hidden = true;
+  $('answer').hidden = result.count > 0;
+  if (result.count > 0) {
+    setWords($('date-range'), 'date-range', {first: {date: result.first}, last: {date: result.last}});
+  } else {
+    setWords($('date-range'), 'date-range-none');
+  }
+  $('save-merged').disabled = result.count === 0;
+  $('save-spreadsheet').disabled = result.count === 0;
+  delete $('save-note').dataset.l10nId;
+  $('save-note').textContent = '';
+  writeCopiesWords();
+  takeReadings(result.series);
+  if (result.count === 0) {
+    $('result').dataset.state = 'no-readings';
+    drawChart(result, {onPeriod: showPeriod, trendOf});
+    showPeriod(0, -1);
+  } else {
+    $('result').dataset.state = 'log';
+    drawChart(result, {onPeriod: (from, to) => {
+      zoomError(null);
+      showPeriod(from, to);
+    }, trendOf});
+  }
 }
 
 $('show-anyway').addEventListener('click', () => {
@@ -198,6 +287,11 @@ $('save').addEventListener('click', () => {
     saveFile(csv, 'readings.csv');
   }
 });
+$('save-merged').addEventListener('click', () => {
+  if (csv) {
+    saveFile(csv, 'readings-merged.csv');
+  }
+});
 
 // The same lines for a spreadsheet, made when asked for, by a worker of their own: a million
 // lines take a good part of a second.
@@ -240,7 +334,15 @@ for (const button of document.querySelectorAll('.page-next')) {
 }
 setUpReport({beforePrint: showDueMonths});
 
-$('database').addEventListener('change', (event) => takeFile(event.target.files[0]));
+// The inputs are emptied once their files are taken, so that the same file can be chosen again.
+$('database').addEventListener('change', (event) => {
+  takeFiles(event.target.files);
+  event.target.value = '';
+});
+$('add-database').addEventListener('change', (event) => {
+  takeFiles(event.target.files, {add: true});
+  event.target.value = '';
+});
 
 // A database dropped anywhere on the page is taken as if chosen.
 document.addEventListener('dragover', (event) => {
@@ -249,7 +351,7 @@ document.addEventListener('dragover', (event) => {
 });
 document.addEventListener('drop', (event) => {
   event.preventDefault();
-  takeFile(event.dataTransfer.files[0]);
+  takeFiles(event.dataTransfer.files);
 });
 
 window.addEventListener('resize', fitChart);

@@ -133,6 +133,8 @@ class Readings {
     this.systolic = grow(this.systolic, Uint8Array);
     this.diastolic = grow(this.diastolic, Uint8Array);
     this.pulse = grow(this.pulse, Uint8Array);
+    this.lineStart = grow(this.lineStart, Uint32Array);
+    this.lineEnd = grow(this.lineEnd, Uint32Array);
     this.capacity = capacity;
   }
 
@@ -153,13 +155,17 @@ class Readings {
     }
     const [month, day, year, hour, minute, systolic, diastolic, pulse] = fields;
     const i = this.count++;
+    // Where the line lies, so that copies of the log can be merged by their own lines.
+    this.lineStart[i] = start;
+    this.lineEnd[i] = end;
     this.times[i] = Date.UTC(year, month - 1, day, hour, minute) / 1000;
     this.systolic[i] = systolic;
     this.diastolic[i] = diastolic;
     this.pulse[i] = pulse;
   }
 
-  // The series in time order (readings are stored in any order), as the chart takes them.
+  // The series in time order (readings are stored in any order), as the chart takes them, and
+  // where each reading's line lies in the command's output.
   series() {
     const n = this.count;
     const order = new Uint32Array(n);
@@ -174,14 +180,18 @@ class Readings {
       const times = this.times;
       order.sort((a, b) => times[a] - times[b] || a - b);
     }
-    const pick = (source) => {
-      const values = new Float64Array(n);
+    const pick = (source, Type = Float64Array) => {
+      const values = new Type(n);
       for (let i = 0; i < n; ++i) {
         values[i] = source[order[i]];
       }
       return values;
     };
-    return [pick(this.times), pick(this.systolic), pick(this.diastolic), pick(this.pulse)];
+    return {
+      series: [pick(this.times), pick(this.systolic), pick(this.diastolic), pick(this.pulse)],
+      lineStart: pick(this.lineStart, Uint32Array),
+      lineEnd: pick(this.lineEnd, Uint32Array),
+    };
   }
 }
 
@@ -266,11 +276,12 @@ async function exportFile(name, bytes) {
   const status = exporter.callMain([name]);
 
   const readings = new Readings();
-  const {csvPieces, headlines} = splitOutput(out.bytes(), readings);
+  const lines = out.bytes();
+  const {csvPieces, headlines} = splitOutput(lines, readings);
 
   const messages = mergeMessages(headlines, new TextDecoder().decode(err.bytes()), errMarks);
   const messageText = pieces(messages);
-  const series = readings.series();
+  const {series, lineStart, lineEnd} = readings.series();
   const n = readings.count;
   return {
     status,
@@ -283,6 +294,10 @@ async function exportFile(name, bytes) {
     messagesFile: new Blob(messageText, {type: 'text/plain'}),
     messageGroups: groupMessages(messages),
     series,
+    // The command's output and where each reading's line lies in it, for a merge of copies.
+    lines,
+    lineStart,
+    lineEnd,
     header,
   };
 }
@@ -295,7 +310,8 @@ self.onmessage = async (event) => {
       return;
     }
     const result = await exportFile(event.data.name, event.data.bytes);
-    self.postMessage(result, result.series.map((values) => values.buffer));
+    self.postMessage(result, [...result.series.map((values) => values.buffer), result.lines.buffer,
+      result.lineStart.buffer, result.lineEnd.buffer]);
   } catch (error) {
     self.postMessage({failure: String(error)});
   }

@@ -277,3 +277,52 @@ first-day-left-out = Der erste Tag, { $date }, ist weggelassen: Die Mittelwerte 
     [one] { $count } Messwert
    *[other] { $count } Messwerten
   }.
+
+## Several copies of a log
+
+add-copy = Weitere Kopie hinzufügen
+status-reading-many = { $count } Dateien werden gelesen …
+status-many = { $files } Dateien: { $outcome }
+many-merged = { $logs ->
+    [one] Ein Tagebuch ergibt { $count ->
+        [one] { $count } Messwert
+       *[other] { $count } Messwerte
+      }.
+   *[other] { $logs } Kopien des Tagebuchs, zusammengeführt, ergeben { $count ->
+        [one] { $count } Messwert
+       *[other] { $count } Messwerte
+      }, jeden einmal.
+  }
+many-left-out = { $count ->
+    [one] Eine Datei wurde weggelassen: siehe die Tabelle der Kopien.
+   *[other] { $count } Dateien wurden weggelassen: siehe die Tabelle der Kopien.
+  }
+many-conflicts = { $count ->
+    [one] In einer Minute enthalten die Kopien verschiedene Messwerte: Alle bleiben erhalten und sind aufgelistet.
+   *[other] In { $count } Minuten enthalten die Kopien verschiedene Messwerte: Alle bleiben erhalten und sind aufgelistet.
+  }
+many-none = Keine der Dateien ergab Messwerte eines Blutdrucktagebuchs: siehe in der Tabelle der Kopien, was jede ergab.
+files-heading = Die gewählten Kopien
+files-table-note = Jeder Messwert, den eine von ihnen enthält, wird unten einmal gezeigt; ein Messwert, den eine Kopie zweimal enthält, wurde zweimal gemessen.
+column-file = Datei
+column-only-here = Nur in dieser Datei
+column-shared = Auch in einer anderen
+column-outcome = Ergebnis
+column-save = Speichern
+file-duplicate = Zweimal gewählt: einmal genommen.
+file-unreadable = Die Datei konnte nicht gelesen werden: { $error }. Wählen Sie sie erneut aus, oder kopieren Sie sie zuerst in einen Ordner auf diesem Computer.
+save-merged = readings-merged.csv speichern
+save-file-readings = readings.csv
+    .aria-label = readings.csv von { $name } speichern
+save-file-messages = messages.txt
+    .aria-label = messages.txt von { $name } speichern
+conflicts-heading = Minuten, in denen sich die Kopien unterscheiden
+conflicts-note = Jeder Messwert dieser Minuten bleibt erhalten; prüfen Sie mit dem Handheld oder Ihren Notizen, welcher stimmt.
+column-conflict-values = Messwerte und die Dateien, die sie enthalten
+conflict-time = { $moment }
+conflict-value = { $systolic }/{ $diastolic } mmHg, Puls { $pulse }: { $files }
+conflicts-more = … und { $count ->
+    [one] eine weitere Minute
+   *[other] { $count } weitere Minuten
+  }, in den gespeicherten Dateien.
+report-files = Erstellt aus { $files }

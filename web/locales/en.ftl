@@ -279,3 +279,52 @@ first-day-left-out = The first day, { $date }, is left out: the averages are of 
     [one] { $count } reading
    *[other] { $count } readings
   }.
+
+## Several copies of a log
+
+add-copy = Add another copy
+status-reading-many = Reading { $count } files…
+status-many = { $files } files: { $outcome }
+many-merged = { $logs ->
+    [one] One log gives { $count ->
+        [one] { $count } reading
+       *[other] { $count } readings
+      }.
+   *[other] { $logs } copies of the log, merged, give { $count ->
+        [one] { $count } reading
+       *[other] { $count } readings
+      }, each once.
+  }
+many-left-out = { $count ->
+    [one] One file was left out: see the table of the copies.
+   *[other] { $count } files were left out: see the table of the copies.
+  }
+many-conflicts = { $count ->
+    [one] In one minute the copies hold different readings: all are kept, and listed.
+   *[other] In { $count } minutes the copies hold different readings: all are kept, and listed.
+  }
+many-none = None of the files gave readings of a blood-pressure log: see what each one gave in the table of the copies.
+files-heading = The copies chosen
+files-table-note = Every reading that any of them holds is shown once below; a reading that one copy holds twice was taken twice.
+column-file = File
+column-only-here = Only in this file
+column-shared = Also in another
+column-outcome = Result
+column-save = Save
+file-duplicate = Chosen twice: taken once.
+file-unreadable = The file could not be read: { $error }. Try choosing it again, or copy it to a folder on this computer first.
+save-merged = Save readings-merged.csv
+save-file-readings = readings.csv
+    .aria-label = Save readings.csv of { $name }
+save-file-messages = messages.txt
+    .aria-label = Save messages.txt of { $name }
+conflicts-heading = Minutes in which the copies differ
+conflicts-note = Every reading of these minutes is kept; check with the handheld or your notes which is right.
+column-conflict-values = Readings, and the files that hold them
+conflict-time = { $moment }
+conflict-value = { $systolic }/{ $diastolic } mmHg, pulse { $pulse }: { $files }
+conflicts-more = …and { $count ->
+    [one] one more minute
+   *[other] { $count } more minutes
+  }, in the saved files.
+report-files = Made from { $files }

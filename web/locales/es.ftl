@@ -277,3 +277,52 @@ first-day-left-out = El primer día, { $date }, se excluye: los promedios son de
     [one] { $count } medición
    *[other] { $count } mediciones
   }.
+
+## Several copies of a log
+
+add-copy = Añadir otra copia
+status-reading-many = Leyendo { $count } archivos…
+status-many = { $files } archivos: { $outcome }
+many-merged = { $logs ->
+    [one] Un registro da { $count ->
+        [one] { $count } medición
+       *[other] { $count } mediciones
+      }.
+   *[other] { $logs } copias del registro, combinadas, dan { $count ->
+        [one] { $count } medición
+       *[other] { $count } mediciones
+      }, cada una una vez.
+  }
+many-left-out = { $count ->
+    [one] Se omitió un archivo: consulte la tabla de las copias.
+   *[other] Se omitieron { $count } archivos: consulte la tabla de las copias.
+  }
+many-conflicts = { $count ->
+    [one] En un minuto las copias contienen mediciones distintas: se conservan todas y se enumeran.
+   *[other] En { $count } minutos las copias contienen mediciones distintas: se conservan todas y se enumeran.
+  }
+many-none = Ninguno de los archivos dio mediciones de un registro de presión arterial: consulte en la tabla de las copias lo que dio cada uno.
+files-heading = Las copias elegidas
+files-table-note = Cada medición que contenga alguna de ellas se muestra una vez más abajo; una medición que una copia contiene dos veces se tomó dos veces.
+column-file = Archivo
+column-only-here = Solo en este archivo
+column-shared = También en otro
+column-outcome = Resultado
+column-save = Guardar
+file-duplicate = Elegido dos veces: se toma una vez.
+file-unreadable = No se pudo leer el archivo: { $error }. Vuelva a elegirlo, o cópielo antes a una carpeta de este ordenador.
+save-merged = Guardar readings-merged.csv
+save-file-readings = readings.csv
+    .aria-label = Guardar readings.csv de { $name }
+save-file-messages = messages.txt
+    .aria-label = Guardar messages.txt de { $name }
+conflicts-heading = Minutos en los que las copias difieren
+conflicts-note = Se conserva cada medición de estos minutos; compruebe con el aparato o con sus notas cuál es la correcta.
+column-conflict-values = Mediciones, y los archivos que las contienen
+conflict-time = { $moment }
+conflict-value = { $systolic }/{ $diastolic } mmHg, pulso { $pulse }: { $files }
+conflicts-more = …y { $count ->
+    [one] un minuto más
+   *[other] { $count } minutos más
+  }, en los archivos guardados.
+report-files = Elaborado a partir de { $files }

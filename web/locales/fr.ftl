@@ -277,3 +277,52 @@ first-day-left-out = Le premier jour, le { $date }, est exclu : les moyennes po
     [one] { $count } mesure
    *[other] { $count } mesures
   }.
+
+## Several copies of a log
+
+add-copy = Ajouter une autre copie
+status-reading-many = Lecture de { $count } fichiers…
+status-many = { $files } fichiers : { $outcome }
+many-merged = { $logs ->
+    [one] Un carnet donne { $count ->
+        [one] { $count } mesure
+       *[other] { $count } mesures
+      }.
+   *[other] { $logs } copies du carnet, fusionnées, donnent { $count ->
+        [one] { $count } mesure
+       *[other] { $count } mesures
+      }, chacune une fois.
+  }
+many-left-out = { $count ->
+    [one] Un fichier a été laissé de côté : voir le tableau des copies.
+   *[other] { $count } fichiers ont été laissés de côté : voir le tableau des copies.
+  }
+many-conflicts = { $count ->
+    [one] Pendant une minute, les copies contiennent des mesures différentes : toutes sont conservées et listées.
+   *[other] Pendant { $count } minutes, les copies contiennent des mesures différentes : toutes sont conservées et listées.
+  }
+many-none = Aucun des fichiers n'a donné de mesures d'un carnet de tension : voir ce que chacun a donné dans le tableau des copies.
+files-heading = Les copies choisies
+files-table-note = Chaque mesure que l'une d'elles contient est affichée une fois ci-dessous ; une mesure qu'une copie contient deux fois a été prise deux fois.
+column-file = Fichier
+column-only-here = Seulement dans ce fichier
+column-shared = Aussi dans un autre
+column-outcome = Résultat
+column-save = Enregistrer
+file-duplicate = Choisi deux fois : pris une fois.
+file-unreadable = Le fichier n'a pas pu être lu : { $error }. Choisissez-le à nouveau, ou copiez-le d'abord dans un dossier de cet ordinateur.
+save-merged = Enregistrer readings-merged.csv
+save-file-readings = readings.csv
+    .aria-label = Enregistrer readings.csv de { $name }
+save-file-messages = messages.txt
+    .aria-label = Enregistrer messages.txt de { $name }
+conflicts-heading = Minutes où les copies diffèrent
+conflicts-note = Chaque mesure de ces minutes est conservée ; vérifiez avec l'appareil ou vos notes laquelle est juste.
+column-conflict-values = Mesures, et les fichiers qui les contiennent
+conflict-time = { $moment }
+conflict-value = { $systolic }/{ $diastolic } mmHg, pouls { $pulse } : { $files }
+conflicts-more = …et { $count ->
+    [one] une minute de plus
+   *[other] { $count } minutes de plus
+  }, dans les fichiers enregistrés.
+report-files = Établi à partir de { $files }

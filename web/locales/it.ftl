@@ -277,3 +277,52 @@ first-day-left-out = Il primo giorno ({ $date }) è escluso: le medie si basano 
     [one] { $count } misurazione
    *[other] { $count } misurazioni
   }.
+
+## Several copies of a log
+
+add-copy = Aggiungi un'altra copia
+status-reading-many = Lettura di { $count } file…
+status-many = { $files } file: { $outcome }
+many-merged = { $logs ->
+    [one] Un diario dà { $count ->
+        [one] { $count } misurazione
+       *[other] { $count } misurazioni
+      }.
+   *[other] { $logs } copie del diario, unite, danno { $count ->
+        [one] { $count } misurazione
+       *[other] { $count } misurazioni
+      }, ciascuna una volta.
+  }
+many-left-out = { $count ->
+    [one] Un file è stato escluso: vedi la tabella delle copie.
+   *[other] { $count } file sono stati esclusi: vedi la tabella delle copie.
+  }
+many-conflicts = { $count ->
+    [one] In un minuto le copie contengono misurazioni diverse: sono tutte conservate ed elencate.
+   *[other] In { $count } minuti le copie contengono misurazioni diverse: sono tutte conservate ed elencate.
+  }
+many-none = Nessuno dei file ha dato misurazioni di un diario della pressione: vedi nella tabella delle copie che cosa ha dato ciascuno.
+files-heading = Le copie scelte
+files-table-note = Ogni misurazione contenuta in una di esse è mostrata una volta qui sotto; una misurazione che una copia contiene due volte è stata presa due volte.
+column-file = File
+column-only-here = Solo in questo file
+column-shared = Anche in un altro
+column-outcome = Risultato
+column-save = Salva
+file-duplicate = Scelto due volte: preso una volta.
+file-unreadable = Non è stato possibile leggere il file: { $error }. Prova a sceglierlo di nuovo, oppure copialo prima in una cartella di questo computer.
+save-merged = Salva readings-merged.csv
+save-file-readings = readings.csv
+    .aria-label = Salva readings.csv di { $name }
+save-file-messages = messages.txt
+    .aria-label = Salva messages.txt di { $name }
+conflicts-heading = Minuti in cui le copie differiscono
+conflicts-note = Ogni misurazione di questi minuti è conservata; verifica con il palmare o con i tuoi appunti quale è giusta.
+column-conflict-values = Misurazioni, e i file che le contengono
+conflict-time = { $moment }
+conflict-value = { $systolic }/{ $diastolic } mmHg, frequenza { $pulse }: { $files }
+conflicts-more = …e { $count ->
+    [one] un altro minuto
+   *[other] altri { $count } minuti
+  }, nei file salvati.
+report-files = Creato da { $files }

@@ -244,3 +244,37 @@ report-made = 作成日：{ $date }
 report-page = { $pages }ページ中{ $page }ページ
 report-running-title = { $name }さんの血圧の測定値
 first-day-left-out = 初日（{ $date }）を除いています：平均は{ $count }件の測定値によるものです。
+
+## Several copies of a log
+
+add-copy = 別のコピーを追加
+status-reading-many = { $count }個のファイルを読み込んでいます…
+status-many = { $files }個のファイル：{ $outcome }
+many-merged = { $logs ->
+    [1] 1つの記録から{ $count }件の測定値が得られました。
+   *[other] 記録の{ $logs }個のコピーを統合し、{ $count }件の測定値を重複なく得ました。
+  }
+many-left-out = { $count }個のファイルを除きました。コピーの表を参照してください。
+many-conflicts = { $count }分間について、コピーごとに異なる測定値があります。すべて残し、一覧にしています。
+many-none = どのファイルからも血圧記録の測定値は得られませんでした。各ファイルの結果はコピーの表を参照してください。
+files-heading = 選んだコピー
+files-table-note = いずれかのコピーにある測定値は、下に一度ずつ表示されます。1つのコピーに2回ある測定値は、2回測ったものです。
+column-file = ファイル
+column-only-here = このファイルだけにある
+column-shared = 他のファイルにもある
+column-outcome = 結果
+column-save = 保存
+file-duplicate = 2回選ばれました：1回だけ使います。
+file-unreadable = ファイルを読み込めませんでした：{ $error }。もう一度選ぶか、先にこのコンピューターのフォルダーにコピーしてください。
+save-merged = readings-merged.csvを保存
+save-file-readings = readings.csv
+    .aria-label = { $name }のreadings.csvを保存
+save-file-messages = messages.txt
+    .aria-label = { $name }のmessages.txtを保存
+conflicts-heading = コピーによって異なる時刻
+conflicts-note = これらの時刻の測定値はすべて残しています。どれが正しいか、携帯端末や記録メモで確認してください。
+column-conflict-values = 測定値と、それを含むファイル
+conflict-time = { $moment }
+conflict-value = { $systolic }/{ $diastolic } mmHg、脈拍{ $pulse }：{ $files }
+conflicts-more = …ほか{ $count }分間（保存したファイルに含まれます）。
+report-files = 作成元：{ $files }

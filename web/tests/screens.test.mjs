@@ -65,9 +65,15 @@ after(async () => {
 
 async function opened(name, options = {}) {
   const view = await openPage(browser, options);
-  if (name) {
+  if (Array.isArray(name)) {
+    await (await view.page.$('#database')).uploadFile(...name.map(pathOf));
+    await view.page.waitForFunction(() => document.getElementById('result').dataset.many === '' &&
+        document.getElementById('chart-figure').dataset.state === 'drawn', {timeout: 60000});
+  } else if (name) {
     await choose(view.page, pathOf(name));
     await waitForResult(view.page, name);
+  }
+  if (name) {
     await view.page.waitForFunction(() => document.getElementById('months').dataset.state !== 'due');
   }
   return view;
@@ -80,6 +86,7 @@ describe('any width from a small phone to a desktop', () => {
     {width: 390, file: 'ToDoDB.pdb'},
     {width: 820, file: 'three-years.pdb'},
     {width: 1280, file: 'sample.pdb'},
+    {width: 390, file: ['sample.pdb', 'three-years.pdb', 'ToDoDB.pdb']},
   ];
   for (const {width, file} of cases) {
     test(`${width} px, ${file}: no text overlaps, none is cut at the edge`, async () => {
@@ -286,15 +293,13 @@ describe('axe-core finds no accessibility violation', () => {
     {state: 'no readings', file: 'no-readings.pdb'},
     {state: 'phone width', file: 'sample.pdb', width: 390},
     {state: 'German, phone width', file: 'sample.pdb', width: 390, hash: '#lang=de'},
+    {state: 'several copies, one not a log', file: ['sample.pdb', 'three-years.pdb', 'ToDoDB.pdb']},
   ];
   for (const c of cases) {
     test(c.state, async () => {
-      const {page} = await openPage(browser, {width: c.width ?? 1000, height: 844, hash: c.hash,
+      // axe-core is added to the page as a script of its own, which the page's policy refuses.
+      const {page} = await opened(c.file, {width: c.width ?? 1000, height: 844, hash: c.hash,
         beforeLoad: (fresh) => fresh.setBypassCSP(true)});
-      if (c.file) {
-        await choose(page, pathOf(c.file));
-        await waitForResult(page, c.file);
-      }
       if (c.showAnyway) {
         await page.click('#show-anyway');
         await waitForResult(page, c.file);
