@@ -1,16 +1,18 @@
 // The sample in the other engines people open the page in, from file:// as they open it, chosen
 // through the page's own file input: Firefox ESR (puppeteer over WebDriver BiDi) and WebKitGTK,
 // the engine of Safari (MiniBrowser under WebKitWebDriver, on a virtual display), each in
-// English, German and Japanese, and at a phone's width. Chromium's cases are in page.test.mjs.
+// English, German and Japanese, and at a phone's width; and two copies of a log merged. Chromium's
+// cases are in the other tests.
 //
 //   node --test web/tests/engines.test.mjs    (after scripts/build-web)
 import assert from 'node:assert/strict';
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {test} from 'node:test';
 
-import {examples, layoutFaults, pageUrl, pageView, resultShown, saveCsv, startFirefox, usRow} from './browser.mjs';
+import {examples, layoutFaults, pageUrl, pageView, resultShown, saveCsv, saveFile, startFirefox, usRow} from './browser.mjs';
+import {palmDatabase} from './palm-database.mjs';
 import {startWebKit} from './webkit.mjs';
 
 // In the page: the export of `fileName` is shown, or the page has said that it could not run it
@@ -134,3 +136,67 @@ for (const language of languages) {
     }
   });
 }
+
+// Two copies: the sample, and one that holds its first minute with another systolic and two
+// readings of April. `drive` as for checkSample, with `chooseMany(paths)`.
+async function checkCopies(drive, folder) {
+  const other = join(folder, 'other.pdb');
+  writeFileSync(other, palmDatabase([[2003, 3, 3, 7, 26, 141, 84, 68], [2003, 4, 1, 8, 0, 120, 80, 70],
+    [2003, 4, 2, 8, 0, 122, 81, 71]]));
+  await drive.chooseMany([join(examples, 'sample.pdb'), other]);
+  await drive.waitFor(() => document.querySelectorAll('#files tbody tr').length === 2 &&
+      document.getElementById('chart-figure').dataset.state === 'drawn');
+  const shown = await drive.execute(() => ({
+    files: [...document.querySelectorAll('#files tbody tr')].map((row) => [row.dataset.file,
+      ...['readings', 'only-here', 'shared'].map((field) => row.querySelector(`[data-field="${field}"]`).textContent)]),
+    count: document.getElementById('reading-count').textContent,
+    conflicts: [...document.querySelectorAll('#conflicts tbody tr')].map((row) => row.dataset.time),
+  }));
+  assert.deepEqual(shown, {
+    files: [['sample.pdb', '67', '67', '0'], ['other.pdb', '3', '3', '0']],
+    count: '70',
+    conflicts: ['2003-03-03 07:26'],
+  });
+  const [first, ...rest] = readFileSync(join(examples, 'sample.csv'), 'latin1').split(/(?<=\n)/);
+  const merged = [first, '3/3/2003,7:26,141,84,68\n', ...rest, '4/1/2003,8:00,120,80,70\n', '4/2/2003,8:00,122,81,71\n'];
+  assert.equal((await drive.saveMerged()).toString('latin1'), merged.join(''));
+}
+
+test('Firefox ESR: two copies of a log merged', async () => {
+  const downloads = mkdtempSync(join(tmpdir(), 'vellorin-firefox-downloads-'));
+  const browser = await startFirefox(downloads, {languages: ['en-US']});
+  try {
+    const page = await browser.newPage();
+    await page.goto(pageUrl, {waitUntil: 'load'});
+    await checkCopies({
+      chooseMany: async (paths) => (await page.$('#database')).uploadFile(...paths),
+      waitFor: (fn) => page.waitForFunction(fn, {timeout: 60000, polling: 50}),
+      execute: (fn) => page.evaluate(fn),
+      saveMerged: () => saveFile(page, downloads, 'readings-merged.csv', {button: '#save-merged'}),
+    }, downloads);
+  } finally {
+    await browser.close();
+    rmSync(downloads, {recursive: true, force: true});
+  }
+});
+
+test('WebKitGTK: two copies of a log merged', async () => {
+  const home = mkdtempSync(join(tmpdir(), 'vellorin-webkit-home-'));
+  const session = await startWebKit(home);
+  try {
+    await session.goto(pageUrl);
+    await checkCopies({
+      // WebDriver takes the files of an input that takes several one a line.
+      chooseMany: async (paths) => session.sendKeys(await session.find('#database'), paths.join('\n')),
+      waitFor: (fn) => session.waitFor(fn, [], 60000),
+      execute: (fn) => session.execute(fn),
+      saveMerged: async () => {
+        const button = await session.find('#save-merged');
+        return saveFile(null, home, 'readings-merged.csv', {press: () => session.click(button)});
+      },
+    }, home);
+  } finally {
+    await session.close();
+    rmSync(home, {recursive: true, force: true});
+  }
+});
