@@ -4,6 +4,7 @@
 //   scatter  like max1, but the readings stand in the file in random order
 //   loop     100,000 empty lists at random places, the last leading back to the 50,000th
 //   loop10x  the same with 1,000,000 lists, back to the 500,000th
+//   empty    one record list with no entries: what a run costs before its first reading
 //
 //   make_bench_databases FOLDER [SEED]
 
@@ -110,5 +111,6 @@ int main(int argc, char* argv[]) {
 
   writeFile(folder / "loop.pdb", loopOfLists(dice, 100000, 49999).bytes());
   writeFile(folder / "loop10x.pdb", loopOfLists(dice, 1000000, 499999).bytes());
+  writeFile(folder / "empty.pdb", singleListDatabase({}).bytes());
   return 0;
 }

@@ -1,21 +1,32 @@
-// The page on a large database in headless Chromium: the time from choosing the file to the
-// result shown (and its chart drawn, when it has readings), the longest the page's own thread was
-// busy from the choice until a second after (how long the page could not answer a click: the
-// longest frame Chromium reports (its tasks, style, layout and paint), and the longest gap between ticks of a 10 ms timer, which also
-// spans tasks that follow each other at once), and how much the page then shows: the lines of
-// messages in view and the page's height; then, when the file has readings, the time a zoom
-// takes, from asking for some dates (the date fields, or "All dates") to the next frame painted
-// with the summary and the chart redrawn, and to the one with the month table, which follows on
-// its own. Prints one line per run and the medians.
+// The page on a large database in Chromium, Firefox ESR and WebKitGTK, each driven as the browser
+// tests drive it: the time from choosing the file to the result shown (and its chart drawn, when
+// it has readings), the longest the page's own thread was busy from the choice until a second
+// after (how long the page could not answer a click: the longest frame Chromium reports (its
+// tasks, style, layout and paint; the other engines report none), and in every engine the longest
+// gap between ticks of a 10 ms timer, which also spans tasks that follow each other at once), and
+// how much the page then shows: the lines of messages in view and the page's height; then, when
+// the file has readings, the time a zoom takes, from asking for some dates (the date fields, or
+// "All dates") to the next frame painted with the summary and the chart redrawn, and to the one
+// with the month table, which follows on its own. Every time is taken inside the page, with its
+// own clock, so the way an engine is driven does not count. Prints one line per run and, for
+// each engine, the medians.
 //
-//   node bench/web-bench.mjs DATABASE [RUNS]     (bench/run-web-bench makes the databases)
-import {basename, resolve} from 'node:path';
+//   node bench/web-bench.mjs DATABASE [RUNS [ENGINE...]]    (ENGINE: chromium, firefox, webkit;
+//                                                           all three by default)
+//
+// bench/run-web-bench makes the databases and the page.
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {basename, join, resolve} from 'node:path';
 
-import {choose, openPage, startBrowser, waitForResult} from '../web/tests/browser.mjs';
+import {openPage, pageUrl, resultShown, startBrowser, startFirefox} from '../web/tests/browser.mjs';
+import {startWebKit} from '../web/tests/webkit.mjs';
 
 const database = resolve(process.argv[2] ?? 'build-bench/data/chain1m.pdb');
 const runs = Number(process.argv[3] ?? 3);
+const engineNames = process.argv.length > 4 ? process.argv.slice(4) : ['chromium', 'firefox', 'webkit'];
 const kWatchAfter = 1000;  // ms of watching after the result is shown: its layout comes later
+const kViewport = {width: 1000, height: 800};
 
 // Periods of chain1m (readings from 1998 to early 2038) to zoom to: [name, from, to]; no dates
 // means the "All dates" button.
@@ -26,125 +37,214 @@ const kZooms = [
   ['all dates'],
 ];
 
-// Asks the page for the dates and returns the milliseconds until the frame after the work (a
-// timer set in the first animation frame after it runs once that frame is painted), and until
-// the frame after the month table (where the page has one).
-function zoom(page, from, to) {
-  return page.evaluate((from, to) => new Promise((done) => {
-    const start = performance.now();
-    const afterFrame = (then) => requestAnimationFrame(() => setTimeout(() => then(performance.now() - start), 0));
-    const months = document.getElementById('months');
-    if (from) {
-      document.getElementById('zoom-from').value = from;
-      document.getElementById('zoom-to').value = to;
-      document.getElementById('zoom').requestSubmit();
-    } else {
-      document.getElementById('zoom-all').click();
-    }
-    afterFrame((shown) => {
-      const waitForMonths = () => {
-        if (!months || months.dataset.state === 'shown') {
-          afterFrame((withMonths) => done({shown, withMonths}));
-        } else {
-          setTimeout(waitForMonths, 0);
-        }
-      };
-      waitForMonths();
-    });
-  }), from, to);
+// Each engine as the bench uses it: load() a fresh page from file://, run(fn, ...args) a plain
+// function in it, waitFor(fn, args, timeout) until it returns something true, choose(path)
+// through the page's file input, close().
+function puppeteerEngine(browser, newPage, done = () => {}) {
+  let page = null;
+  return {
+    async load() {
+      await page?.close();
+      page = await newPage();
+    },
+    run: (fn, ...args) => page.evaluate(fn, ...args),
+    waitFor: async (fn, args, timeout) =>
+      (await page.waitForFunction(fn, {timeout, polling: 50}, ...args)).jsonValue(),
+    choose: async (path) => (await page.$('#database')).uploadFile(path),
+    async close() {
+      await browser.close();
+      done();
+    },
+  };
 }
 
-const browser = await startBrowser();
-const times = [];
-const pauses = [];
-const tasks = [];
-const zooms = new Map(kZooms.map(([name]) => [name, []]));
-const zoomsWithMonths = new Map(kZooms.map(([name]) => [name, []]));
-try {
-  for (let run = 1; run <= runs; ++run) {
-    const {page} = await openPage(browser);
-    // Watches the page from outside: when the file is taken, when the result is shown, and the
-    // longest gap between two ticks of a 10 ms timer on the page's thread.
-    await page.evaluate((watchAfter) => {
-      const watch = {chosen: 0, done: 0, longestPause: 0, longestTask: 0, finished: false};
-      window.benchWatch = watch;
-      // Chromium's own account of each frame that held the thread for more than 50 ms: its
-      // tasks, and the style, layout and paint that followed.
-      new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) {
-          if (watch.chosen && entry.startTime >= watch.chosen) {
-            watch.longestTask = Math.max(watch.longestTask, entry.duration);
-          }
+const engines = {
+  async chromium() {
+    const browser = await startBrowser();
+    return puppeteerEngine(browser, async () => (await openPage(browser, kViewport)).page);
+  },
+  async firefox() {
+    const downloads = mkdtempSync(join(tmpdir(), 'vellorin-bench-firefox-'));
+    const browser = await startFirefox(downloads);
+    return puppeteerEngine(browser, async () => {
+      const page = await browser.newPage();
+      await page.setViewport(kViewport);
+      await page.goto(pageUrl, {waitUntil: 'load'});
+      return page;
+    }, () => rmSync(downloads, {recursive: true, force: true}));
+  },
+  async webkit() {
+    const home = mkdtempSync(join(tmpdir(), 'vellorin-bench-webkit-'));
+    const session = await startWebKit(home);
+    // The window, so that the page is as wide as in the other engines (MiniBrowser's window is
+    // its viewport plus a toolbar).
+    await session.command('POST', '/window/rect', {...kViewport, height: kViewport.height + 100});
+    return {
+      load: () => session.goto(pageUrl),
+      run: (fn, ...args) => session.execute(fn, ...args),
+      waitFor: (fn, args, timeout) => session.waitFor(fn, args, timeout),
+      choose: async (path) => session.sendKeys(await session.find('#database'), path),
+      async close() {
+        await session.close();
+        rmSync(home, {recursive: true, force: true});
+      },
+    };
+  },
+};
+
+// In the page: watches it from the moment the file is taken: when the result is shown, the
+// longest gap between two ticks of a 10 ms timer on the page's thread, and (in Chromium) the
+// longest frame. window.benchWatch.finished is set a while after the result is shown.
+function watchPage(watchAfter) {
+  const watch = {chosen: 0, done: 0, longestPause: 0, longestTask: null, finished: false};
+  window.benchWatch = watch;
+  // Chromium's own account of each frame that held the thread for more than 50 ms: its tasks,
+  // and the style, layout and paint that followed.
+  if (PerformanceObserver.supportedEntryTypes.includes('long-animation-frame')) {
+    watch.longestTask = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        if (watch.chosen && entry.startTime >= watch.chosen) {
+          watch.longestTask = Math.max(watch.longestTask, entry.duration);
         }
-      }).observe({type: 'long-animation-frame'});
-      const isDone = () => {
-        const figure = document.getElementById('chart-figure');
-        return !document.getElementById('result').hidden &&
-            (figure.hidden || figure.dataset.state === 'drawn');
-      };
-      document.getElementById('database').addEventListener('change', () => {
-        watch.chosen = performance.now();
-        let last = watch.chosen;
-        const tick = setInterval(() => {
-          const now = performance.now();
-          watch.longestPause = Math.max(watch.longestPause, now - last);
-          last = now;
-          if (!watch.done && isDone()) {
-            watch.done = now;
-          }
-          if (watch.done && now - watch.done > watchAfter) {
-            clearInterval(tick);
-            watch.finished = true;
-          }
-        }, 10);
-      }, {capture: true});
-      new MutationObserver(() => {
-        if (!watch.done && isDone()) {
-          watch.done = performance.now();
-        }
-      }).observe(document.body, {attributes: true, subtree: true});
-    }, kWatchAfter);
-    await choose(page, database);
-    await waitForResult(page, basename(database), 180000);
-    await page.waitForFunction(() => window.benchWatch.finished, {timeout: 60000, polling: 50});
-    const watch = await page.evaluate(() => window.benchWatch);
-    const seen = await page.evaluate(() => {
-      // The text of the messages in view (a closed disclosure hides its text from innerText).
-      const problem = document.getElementById('problem');
-      const text = problem.hidden ? '' : problem.innerText.trimEnd();
-      return {
-        count: document.getElementById('reading-count').textContent,
-        lines: text === '' ? 0 : text.split('\n').length,
-        height: document.documentElement.scrollHeight,
-        saveAt: Math.round(document.getElementById('save').getBoundingClientRect().top + window.scrollY),
-      };
-    });
-    const ms = watch.done - watch.chosen;
-    times.push(ms);
-    pauses.push(watch.longestPause);
-    tasks.push(watch.longestTask);
-    console.log(`run ${run}: ${seen.count} readings, chosen to shown ${ms.toFixed(0)} ms, ` +
-        `longest frame ${watch.longestTask.toFixed(0)} ms, longest timer gap ${watch.longestPause.toFixed(0)} ms, ` +
-        `${seen.lines} lines of messages in view, page ${seen.height} px high, Save at ${seen.saveAt} px`);
-    if (seen.count !== '0') {
-      const zoomed = [];
-      for (const [name, from, to] of kZooms) {
-        const {shown, withMonths} = await zoom(page, from, to);
-        zooms.get(name).push(shown);
-        zoomsWithMonths.get(name).push(withMonths);
-        zoomed.push(`${name} ${shown.toFixed(0)} ms (${withMonths.toFixed(0)} ms)`);
       }
-      console.log(`  zoom to ${zoomed.join(', ')}; in brackets, with the month table`);
-    }
-    await page.close();
+    }).observe({type: 'long-animation-frame'});
   }
-} finally {
-  await browser.close();
+  const isDone = () => {
+    const figure = document.getElementById('chart-figure');
+    return !document.getElementById('result').hidden &&
+        (figure.hidden || figure.dataset.state === 'drawn');
+  };
+  document.getElementById('database').addEventListener('change', () => {
+    watch.chosen = performance.now();
+    let last = watch.chosen;
+    const tick = setInterval(() => {
+      const now = performance.now();
+      watch.longestPause = Math.max(watch.longestPause, now - last);
+      last = now;
+      if (!watch.done && isDone()) {
+        watch.done = now;
+      }
+      if (watch.done && now - watch.done > watchAfter) {
+        clearInterval(tick);
+        watch.finished = true;
+      }
+    }, 10);
+  }, {capture: true});
+  new MutationObserver(() => {
+    if (!watch.done && isDone()) {
+      watch.done = performance.now();
+    }
+  }).observe(document.body, {attributes: true, subtree: true});
 }
-const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)].toFixed(0);
-console.log(`${basename(database)}, median of ${runs}: chosen to shown ${median(times)} ms, ` +
-    `longest frame ${median(tasks)} ms, longest timer gap ${median(pauses)} ms`);
-if (zooms.get('all dates').length > 0) {
-  console.log('  zoom to ' + [...zooms].map(([name, values]) =>
-    `${name} ${median(values)} ms (${median(zoomsWithMonths.get(name))} ms)`).join(', '));
+
+// In the page: what it shows once the result is there.
+function seenOnPage() {
+  // The text of the messages in view (a closed disclosure hides its text from innerText).
+  const problem = document.getElementById('problem');
+  const text = problem.hidden ? '' : problem.innerText.trimEnd();
+  return {
+    watch: window.benchWatch,
+    count: document.getElementById('reading-count').textContent,
+    lines: text === '' ? 0 : text.split('\n').length,
+    height: document.documentElement.scrollHeight,
+    width: window.innerWidth,
+    saveAt: Math.round(document.getElementById('save').getBoundingClientRect().top + window.scrollY),
+  };
+}
+
+// In the page: asks for the dates and notes in window.benchZoom the milliseconds until the frame
+// after the work (a timer set in the first animation frame after it runs once that frame is
+// painted), and until the frame after the month table (where the page has one).
+function startZoom(from, to) {
+  window.benchZoom = null;
+  const start = performance.now();
+  const afterFrame = (then) => requestAnimationFrame(() => setTimeout(() => then(performance.now() - start), 0));
+  const months = document.getElementById('months');
+  if (from) {
+    document.getElementById('zoom-from').value = from;
+    document.getElementById('zoom-to').value = to;
+    document.getElementById('zoom').requestSubmit();
+  } else {
+    document.getElementById('zoom-all').click();
+  }
+  afterFrame((shown) => {
+    const waitForMonths = () => {
+      if (!months || months.dataset.state === 'shown') {
+        afterFrame((withMonths) => {
+          window.benchZoom = {shown, withMonths};
+        });
+      } else {
+        setTimeout(waitForMonths, 0);
+      }
+    };
+    waitForMonths();
+  });
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => (value === null ? '-' : `${value.toFixed(0)} ms`);
+
+async function measure(name) {
+  const engine = await engines[name]();
+  const times = [];
+  const pauses = [];
+  const tasks = [];
+  const zooms = new Map(kZooms.map(([zoomName]) => [zoomName, {shown: [], withMonths: []}]));
+  try {
+    for (let run = 1; run <= runs; ++run) {
+      await engine.load();
+      await engine.run(watchPage, kWatchAfter);
+      await engine.choose(database);
+      await engine.waitFor(resultShown, [basename(database)], 180000);
+      await engine.waitFor(() => window.benchWatch.finished, [], 60000);
+      const seen = await engine.run(seenOnPage);
+      const {watch} = seen;
+      times.push(watch.done - watch.chosen);
+      pauses.push(watch.longestPause);
+      tasks.push(watch.longestTask);
+      console.log(`${name} run ${run}: ${seen.count} readings, chosen to shown ` +
+          `${ms(watch.done - watch.chosen)}, longest frame ${ms(watch.longestTask)}, longest timer ` +
+          `gap ${ms(watch.longestPause)}, ${seen.lines} lines of messages in view, page ` +
+          `${seen.width} by ${seen.height} px, Save at ${seen.saveAt} px`);
+      if (seen.count !== '0') {
+        const zoomed = [];
+        for (const [zoomName, from, to] of kZooms) {
+          await engine.run(startZoom, from ?? null, to ?? null);
+          const {shown, withMonths} = await engine.waitFor(() => window.benchZoom, [], 60000);
+          zooms.get(zoomName).shown.push(shown);
+          zooms.get(zoomName).withMonths.push(withMonths);
+          zoomed.push(`${zoomName} ${ms(shown)} (${ms(withMonths)})`);
+        }
+        console.log(`  zoom to ${zoomed.join(', ')}; in brackets, with the month table`);
+      }
+    }
+  } finally {
+    await engine.close();
+  }
+  const frames = tasks.filter((value) => value !== null);
+  return {
+    name,
+    shown: median(times),
+    frame: frames.length > 0 ? median(frames) : null,
+    pause: median(pauses),
+    zooms: [...zooms].filter(([, values]) => values.shown.length > 0).map(([zoomName, values]) =>
+      `${zoomName} ${ms(median(values.shown))} (${ms(median(values.withMonths))})`),
+  };
+}
+
+const results = [];
+for (const name of engineNames) {
+  if (!engines[name]) {
+    throw new Error(`no engine "${name}": chromium, firefox or webkit`);
+  }
+  results.push(await measure(name));
+}
+console.log(`${basename(database)}, medians of ${runs} runs:`);
+for (const result of results) {
+  console.log(`  ${result.name}: chosen to shown ${ms(result.shown)}, longest frame ${ms(result.frame)}, ` +
+      `longest timer gap ${ms(result.pause)}`);
+  if (result.zooms.length > 0) {
+    console.log(`    zoom to ${result.zooms.join(', ')}`);
+  }
 }
