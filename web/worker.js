@@ -92,18 +92,18 @@ function splitOutput(out, readings) {
   let runStart = 0;  // start of the current run of reading lines
   let lineStart = 0;
   while (lineStart < out.length) {
-    let lineEnd = out.indexOf(kNewline, lineStart);
-    lineEnd = lineEnd < 0 ? out.length : lineEnd + 1;
     const first = out[lineStart];
     if (first >= kZero && first <= kNine) {
-      readings.add(out, lineStart, lineEnd);
-    } else {
-      if (lineStart > runStart) {
-        csvPieces.push(out.subarray(runStart, lineStart));
-      }
-      headlines.push({at: lineStart, text: decoder.decode(out.subarray(lineStart, lineEnd))});
-      runStart = lineEnd;
+      lineStart = readings.add(out, lineStart);
+      continue;
     }
+    let lineEnd = out.indexOf(kNewline, lineStart);
+    lineEnd = lineEnd < 0 ? out.length : lineEnd + 1;
+    if (lineStart > runStart) {
+      csvPieces.push(out.subarray(runStart, lineStart));
+    }
+    headlines.push({at: lineStart, text: decoder.decode(out.subarray(lineStart, lineEnd))});
+    runStart = lineEnd;
     lineStart = lineEnd;
   }
   if (out.length > runStart) {
@@ -119,6 +119,10 @@ class Readings {
     this.count = 0;
     this.capacity = 1024;
     this.allocate(this.capacity);
+    this.fields = new Int32Array(8);
+    // The day of the last line, and its 0:00 in seconds: most lines share their day with the one
+    // before, and Date.UTC is slow in some engines.
+    this.day = {year: -1, month: -1, day: -1, start: 0};
   }
 
   allocate(capacity) {
@@ -138,48 +142,53 @@ class Readings {
     this.capacity = capacity;
   }
 
-  // month/day/year,hour:minute,systolic,diastolic,pulse
-  add(bytes, start, end) {
-    const fields = [0, 0, 0, 0, 0, 0, 0, 0];
+  // Reads the line month/day/year,hour:minute,systolic,diastolic,pulse that starts at `start` and
+  // returns where the next line starts. One pass over its bytes, with no allocation: it runs a
+  // million times for a large log.
+  add(bytes, start) {
+    const fields = this.fields;
+    fields.fill(0);
     let field = 0;
-    for (let i = start; i < end && field < fields.length; ++i) {
+    let i = start;
+    for (; i < bytes.length; ++i) {
       const c = bytes[i];
       if (c >= kZero && c <= kNine) {
-        fields[field] = fields[field] * 10 + (c - kZero);
-      } else if (c !== kReturn && c !== kNewline) {
+        if (field < fields.length) {
+          fields[field] = fields[field] * 10 + (c - kZero);
+        }
+      } else if (c === kNewline) {
+        ++i;
+        break;
+      } else if (c !== kReturn) {
         ++field;
       }
     }
     if (this.count === this.capacity) {
       this.allocate(this.capacity * 2);
     }
-    const [month, day, year, hour, minute, systolic, diastolic, pulse] = fields;
-    const i = this.count++;
+    const day = this.day;
+    if (fields[2] !== day.year || fields[0] !== day.month || fields[1] !== day.day) {
+      day.year = fields[2];
+      day.month = fields[0];
+      day.day = fields[1];
+      day.start = Date.UTC(day.year, day.month - 1, day.day) / 1000;
+    }
+    const n = this.count++;
     // Where the line lies, so that copies of the log can be merged by their own lines.
-    this.lineStart[i] = start;
-    this.lineEnd[i] = end;
-    this.times[i] = Date.UTC(year, month - 1, day, hour, minute) / 1000;
-    this.systolic[i] = systolic;
-    this.diastolic[i] = diastolic;
-    this.pulse[i] = pulse;
+    this.lineStart[n] = start;
+    this.lineEnd[n] = i;
+    this.times[n] = day.start + fields[3] * 3600 + fields[4] * 60;
+    this.systolic[n] = fields[5];
+    this.diastolic[n] = fields[6];
+    this.pulse[n] = fields[7];
+    return i;
   }
 
   // The series in time order (readings are stored in any order), as the chart takes them, and
   // where each reading's line lies in the command's output.
   series() {
     const n = this.count;
-    const order = new Uint32Array(n);
-    for (let i = 0; i < n; ++i) {
-      order[i] = i;
-    }
-    let sorted = true;
-    for (let i = 1; i < n && sorted; ++i) {
-      sorted = this.times[i - 1] <= this.times[i];
-    }
-    if (!sorted) {
-      const times = this.times;
-      order.sort((a, b) => times[a] - times[b] || a - b);
-    }
+    const order = timeOrder(this.times, n);
     const pick = (source, Type = Float64Array) => {
       const values = new Type(n);
       for (let i = 0; i < n; ++i) {
@@ -193,6 +202,45 @@ class Readings {
       lineEnd: pick(this.lineEnd, Uint32Array),
     };
   }
+}
+
+// The indexes of the first `n` readings in time order, those of the same time in stored order.
+// Each record list is mostly a run of readings in time order already, so the runs are merged in
+// pairs until one is left: a log of 16 lists takes four passes, where a sort with a comparison
+// function takes several times as long.
+function timeOrder(times, n) {
+  let order = new Uint32Array(n);
+  for (let i = 0; i < n; ++i) {
+    order[i] = i;
+  }
+  let runs = [0];  // where each run starts, then n
+  for (let i = 1; i < n; ++i) {
+    if (times[i] < times[i - 1]) {
+      runs.push(i);
+    }
+  }
+  runs.push(n);
+  let merged = new Uint32Array(runs.length > 2 ? n : 0);
+  while (runs.length > 2) {
+    const last = runs.length - 1;
+    const next = [0];
+    for (let r = 0; r < last; r += 2) {
+      const middle = runs[r + 1];
+      const end = runs[Math.min(r + 2, last)];
+      let i = runs[r];
+      let j = middle;
+      let k = i;
+      while (i < middle && j < end) {
+        merged[k++] = times[order[j]] < times[order[i]] ? order[j++] : order[i++];
+      }
+      merged.set(order.subarray(i, middle), k);
+      merged.set(order.subarray(j, end), k + middle - i);
+      next.push(end);
+    }
+    [order, merged] = [merged, order];
+    runs = next;
+  }
+  return order;
 }
 
 // The messages, line by line, in the order they were written: a standard-error line comes after
