@@ -8,21 +8,25 @@
 // the file has readings, the time a zoom takes, from asking for some dates (the date fields, or
 // "All dates") to the next frame painted with the summary and the chart redrawn, and to the one
 // with the month table, which follows on its own. Every time is taken inside the page, with its
-// own clock, so the way an engine is driven does not count. Prints one line per run and, for
-// each engine, the medians.
+// own clock, so the way an engine is driven does not count. Several copies of a log, chosen
+// together, are timed to their merged log's chart; in Chromium, the memory the browser's
+// processes take for the result is noted too. Prints one line per run and, for each engine, the
+// medians.
 //
-//   node bench/web-bench.mjs DATABASE [RUNS [ENGINE...]]    (ENGINE: chromium, firefox, webkit;
-//                                                           all three by default)
+//   node bench/web-bench.mjs DATABASE[,DATABASE...] [RUNS [ENGINE...]]
+//                                      (ENGINE: chromium, firefox, webkit; all three by default)
 //
 // bench/run-web-bench makes the databases and the page.
-import {mkdtempSync, rmSync} from 'node:fs';
+import {mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {basename, join, resolve} from 'node:path';
 
 import {openPage, pageUrl, resultShown, startBrowser, startFirefox} from '../web/tests/browser.mjs';
 import {startWebKit} from '../web/tests/webkit.mjs';
 
-const database = resolve(process.argv[2] ?? 'build-bench/data/chain1m.pdb');
+const databases = (process.argv[2] ?? 'build-bench/data/chain1m.pdb').split(',').map((path) => resolve(path));
+const database = databases[0];
+const title = databases.length === 1 ? basename(database) : `${databases.length} copies (${basename(database)}, …)`;
 const runs = Number(process.argv[3] ?? 3);
 const engineNames = process.argv.length > 4 ? process.argv.slice(4) : ['chromium', 'firefox', 'webkit'];
 const kWatchAfter = 1000;  // ms of watching after the result is shown: its layout comes later
@@ -50,7 +54,7 @@ function puppeteerEngine(browser, newPage, done = () => {}) {
     run: (fn, ...args) => page.evaluate(fn, ...args),
     waitFor: async (fn, args, timeout) =>
       (await page.waitForFunction(fn, {timeout, polling: 50}, ...args)).jsonValue(),
-    choose: async (path) => (await page.$('#database')).uploadFile(path),
+    choose: async (paths) => (await page.$('#database')).uploadFile(...paths),
     async close() {
       await browser.close();
       done();
@@ -61,7 +65,10 @@ function puppeteerEngine(browser, newPage, done = () => {}) {
 const engines = {
   async chromium() {
     const browser = await startBrowser();
-    return puppeteerEngine(browser, async () => (await openPage(browser, kViewport)).page);
+    return {
+      ...puppeteerEngine(browser, async () => (await openPage(browser, kViewport)).page),
+      memory: () => processTreeMemory(browser.process().pid),
+    };
   },
   async firefox() {
     const downloads = mkdtempSync(join(tmpdir(), 'vellorin-bench-firefox-'));
@@ -83,7 +90,8 @@ const engines = {
       load: () => session.goto(pageUrl),
       run: (fn, ...args) => session.execute(fn, ...args),
       waitFor: (fn, args, timeout) => session.waitFor(fn, args, timeout),
-      choose: async (path) => session.sendKeys(await session.find('#database'), path),
+      // WebDriver takes the files of an input that takes several one a line.
+      choose: async (paths) => session.sendKeys(await session.find('#database'), paths.join('\n')),
       async close() {
         await session.close();
         rmSync(home, {recursive: true, force: true});
@@ -91,6 +99,30 @@ const engines = {
     };
   },
 };
+
+// The memory (resident set, in MiB) that process `pid` and all its descendants take: a browser's
+// page and worker processes.
+function processTreeMemory(pid) {
+  const children = new Map();
+  const resident = new Map();
+  for (const entry of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      const status = readFileSync(`/proc/${entry}/status`, 'utf8');
+      const parent = Number(/^PPid:\s+(\d+)/m.exec(status)[1]);
+      children.set(parent, [...(children.get(parent) ?? []), Number(entry)]);
+      resident.set(Number(entry), Number(/^VmRSS:\s+(\d+)/m.exec(status)?.[1] ?? 0));
+    } catch {
+      // A process that ended meanwhile.
+    }
+  }
+  let kib = 0;
+  const visit = (process) => {
+    kib += resident.get(process) ?? 0;
+    (children.get(process) ?? []).forEach(visit);
+  };
+  visit(pid);
+  return kib / 1024;
+}
 
 // In the page: watches it from the moment the file is taken: when the result is shown, the
 // longest gap between two ticks of a 10 ms timer on the page's thread, and (in Chromium) the
@@ -190,24 +222,31 @@ async function measure(name) {
   const times = [];
   const pauses = [];
   const tasks = [];
+  const memory = [];
   const zooms = new Map(kZooms.map(([zoomName]) => [zoomName, {shown: [], withMonths: []}]));
   try {
     for (let run = 1; run <= runs; ++run) {
       await engine.load();
       await engine.run(watchPage, kWatchAfter);
-      await engine.choose(database);
-      await engine.waitFor(resultShown, [basename(database)], 180000);
-      await engine.waitFor(() => window.benchWatch.finished, [], 60000);
+      const before = engine.memory?.();
+      await engine.choose(databases);
+      if (databases.length === 1) {
+        await engine.waitFor(resultShown, [basename(database)], 180000);
+      }
+      await engine.waitFor(() => window.benchWatch.finished, [], 180000);
       const seen = await engine.run(seenOnPage);
       const {watch} = seen;
       times.push(watch.done - watch.chosen);
       pauses.push(watch.longestPause);
       tasks.push(watch.longestTask);
+      const taken = before === undefined ? null : engine.memory() - before;
+      memory.push(taken);
       console.log(`${name} run ${run}: ${seen.count} readings, chosen to shown ` +
           `${ms(watch.done - watch.chosen)}, longest frame ${ms(watch.longestTask)}, longest timer ` +
           `gap ${ms(watch.longestPause)}, ${seen.lines} lines of messages in view, page ` +
-          `${seen.width} by ${seen.height} px, Save at ${seen.saveAt} px`);
-      if (seen.count !== '0') {
+          `${seen.width} by ${seen.height} px, Save at ${seen.saveAt} px` +
+          (taken === null ? '' : `, the browser's processes ${taken.toFixed(0)} MiB more`));
+      if (seen.count !== '0' && databases.length === 1) {
         const zoomed = [];
         for (const [zoomName, from, to] of kZooms) {
           await engine.run(startZoom, from ?? null, to ?? null);
@@ -228,6 +267,7 @@ async function measure(name) {
     shown: median(times),
     frame: frames.length > 0 ? median(frames) : null,
     pause: median(pauses),
+    memory: memory[0] === null ? null : median(memory),
     zooms: [...zooms].filter(([, values]) => values.shown.length > 0).map(([zoomName, values]) =>
       `${zoomName} ${ms(median(values.shown))} (${ms(median(values.withMonths))})`),
   };
@@ -240,10 +280,11 @@ for (const name of engineNames) {
   }
   results.push(await measure(name));
 }
-console.log(`${basename(database)}, medians of ${runs} runs:`);
+console.log(`${title}, medians of ${runs} runs:`);
 for (const result of results) {
   console.log(`  ${result.name}: chosen to shown ${ms(result.shown)}, longest frame ${ms(result.frame)}, ` +
-      `longest timer gap ${ms(result.pause)}`);
+      `longest timer gap ${ms(result.pause)}` +
+      (result.memory === null ? '' : `, the browser's processes ${result.memory.toFixed(0)} MiB more`));
   if (result.zooms.length > 0) {
     console.log(`    zoom to ${result.zooms.join(', ')}`);
   }
