@@ -7,7 +7,8 @@ import {beforeEach, describe, test} from 'node:test';
 import {axisLabels, axisTicks, clock, day, isoDay, moment, monthOf, setClockLanguage} from '../clock-time.js';
 import {canonicalTag} from '../language.js';
 
-const at = (year, month, dayOfMonth, hour = 0, minute = 0) => Date.UTC(year, month - 1, dayOfMonth, hour, minute) / 1000;
+const at = (year, month, dayOfMonth, hour = 0, minute = 0, second = 0) =>
+  Date.UTC(year, month - 1, dayOfMonth, hour, minute, second) / 1000;
 const kHour = 3600;
 const kDay = 86400;
 
@@ -89,4 +90,63 @@ describe('the time axis', () => {
     assert.deepEqual(ticks, [at(2000, 1, 1), at(2002, 1, 1), at(2004, 1, 1)]);
     assert.deepEqual(axisLabels(ticks, 2 * 365 * kDay), ['2000', '2002', '2004']);
   });
+
+  const month = 30 * kDay;
+  const year = 365 * kDay;
+
+  // Each month by its own name, the first of it and no other day's; the names as Intl writes them.
+  test('every month at a one-month step, in the reader\'s language', () => {
+    const ticks = axisTicks(at(2002, 9, 1), at(2003, 8, 31), month);
+    assert.deepEqual(ticks, [9, 10, 11, 12].map((m) => at(2002, m, 1))
+        .concat([1, 2, 3, 4, 5, 6, 7, 8].map((m) => at(2003, m, 1))));
+    const names = [
+      ['en-US', ['Sep\n2002', 'Oct', 'Nov', 'Dec', 'Jan\n2003', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug']],
+      ['de', ['Sep\n2002', 'Okt', 'Nov', 'Dez', 'Jan\n2003', 'Feb', 'Mär', 'Apr', 'Mai', 'Jun', 'Jul', 'Aug']],
+    ];
+    for (const [tag, labels] of names) {
+      setClockLanguage(tag);
+      assert.deepEqual(axisLabels(ticks, month), labels, tag);
+    }
+  });
+
+  // The ticks stay within the chart's dates, ends included, and each label is in the unit of its
+  // step: seconds only where the step has them, the larger unit where it changes.
+  const steps = [
+    {what: 'quarter days over three days, each midnight with its date',
+      min: at(2003, 3, 30, 3), max: at(2003, 4, 1, 6), step: 6 * kHour,
+      ticks: [at(2003, 3, 30, 6), at(2003, 3, 30, 12), at(2003, 3, 30, 18), at(2003, 3, 31), at(2003, 3, 31, 6),
+        at(2003, 3, 31, 12), at(2003, 3, 31, 18), at(2003, 4, 1), at(2003, 4, 1, 6)],
+      labels: ['6:00 AM\nMar 30, 2003', '12:00 PM', '6:00 PM', '12:00 AM\nMar 31, 2003', '6:00 AM', '12:00 PM',
+        '6:00 PM', '12:00 AM\nApr 1, 2003', '6:00 AM']},
+    {what: 'a midnight at the right edge', min: at(2003, 4, 6, 12), max: at(2003, 4, 7), step: 6 * kHour,
+      ticks: [at(2003, 4, 6, 12), at(2003, 4, 6, 18), at(2003, 4, 7)],
+      labels: ['12:00 PM\nApr 6, 2003', '6:00 PM', '12:00 AM\nApr 7, 2003']},
+    {what: 'half minutes', min: at(2003, 3, 7, 8, 4, 50), max: at(2003, 3, 7, 8, 6, 10), step: 30,
+      ticks: [at(2003, 3, 7, 8, 5), at(2003, 3, 7, 8, 5, 30), at(2003, 3, 7, 8, 6)],
+      labels: ['8:05:00 AM\nMar 7, 2003', '8:05:30 AM', '8:06:00 AM']},
+    {what: 'minutes', min: at(2003, 3, 7, 8, 4, 50), max: at(2003, 3, 7, 8, 7), step: 60,
+      ticks: [at(2003, 3, 7, 8, 5), at(2003, 3, 7, 8, 6), at(2003, 3, 7, 8, 7)],
+      labels: ['8:05 AM\nMar 7, 2003', '8:06 AM', '8:07 AM']},
+    {what: 'days across a new year, the last at the right edge', min: at(2003, 12, 30), max: at(2004, 1, 2), step: kDay,
+      ticks: [at(2003, 12, 30), at(2003, 12, 31), at(2004, 1, 1), at(2004, 1, 2)],
+      labels: ['Dec 30\n2003', 'Dec 31', 'Jan 1\n2004', 'Jan 2']},
+    {what: 'months from the middle of one', min: at(2003, 3, 15), max: at(2003, 6, 1), step: month,
+      ticks: [at(2003, 4, 1), at(2003, 5, 1), at(2003, 6, 1)], labels: ['Apr\n2003', 'May', 'Jun']},
+    {what: 'months from a minute after the first', min: at(2003, 3, 1, 0, 1), max: at(2003, 5, 1), step: month,
+      ticks: [at(2003, 4, 1), at(2003, 5, 1)], labels: ['Apr\n2003', 'May']},
+    {what: 'months from the first at midnight', min: at(2003, 3, 1), max: at(2003, 4, 15), step: month,
+      ticks: [at(2003, 3, 1), at(2003, 4, 1)], labels: ['Mar\n2003', 'Apr']},
+    {what: 'years', min: at(1999, 12, 31), max: at(2002, 1, 1), step: year,
+      ticks: [at(2000, 1, 1), at(2001, 1, 1), at(2002, 1, 1)], labels: ['2000', '2001', '2002']},
+    {what: 'five years from 1970', min: at(1970, 1, 1), max: at(1990, 6, 1), step: 5 * year,
+      ticks: [at(1970, 1, 1), at(1975, 1, 1), at(1980, 1, 1), at(1985, 1, 1), at(1990, 1, 1)],
+      labels: ['1970', '1975', '1980', '1985', '1990']},
+  ];
+  for (const c of steps) {
+    test(c.what, () => {
+      const ticks = axisTicks(c.min, c.max, c.step);
+      assert.deepEqual(ticks, c.ticks);
+      assert.deepEqual(axisLabels(ticks, c.step), c.labels);
+    });
+  }
 });

@@ -42,10 +42,38 @@ describe('readings as a whole', () => {
       expected: 'all-zero'},
     {what: 'one value not 0', readings: [...march.map(([time]) => [time, 0, 0, 0]), [at(2003, 3, 6), 0, 0, 60]],
       modified: changedMarch30, expected: ''},
+    {what: 'the first reading not 0, the others 0',
+      readings: [march[0], ...march.slice(1).map(([time]) => [time, 0, 0, 0])], modified: changedMarch30, expected: ''},
+    // A reading stored in the second the database was changed came before the change.
+    {what: 'most readings at the second of the change',
+      readings: [march[0], [at(2003, 3, 30, 22, 0), 120, 80, 72], [at(2003, 3, 30, 22, 0), 121, 81, 70]],
+      modified: changedMarch30, expected: ''},
+    {what: 'most readings a minute after the change',
+      readings: [march[0], [at(2003, 3, 30, 22, 1), 120, 80, 72], [at(2003, 3, 30, 22, 1), 121, 81, 70]],
+      modified: changedMarch30, expected: 'after-change'},
+    {what: 'a single reading after the date', readings: [[at(2028, 1, 1), 120, 80, 72]], modified: changedMarch30,
+      expected: 'after-change'},
+    {what: 'the first two of three after the date',
+      readings: [[at(2028, 1, 1), 120, 80, 72], [at(2029, 1, 1), 121, 81, 70], march[0]], modified: changedMarch30,
+      expected: 'after-change'},
   ];
   for (const c of cases) {
     test(c.what, () => {
       assert.equal(readingsImplausibility(series(c.readings), c.modified), c.expected);
+    });
+  }
+});
+
+// Monitors that record no pulse, or leave out other values: a log unless all three are 0.
+describe('readings with some of their values 0', () => {
+  const log = {seemsToBe: '', modificationDate: changedMarch30};
+  const kept = [[120, 80, 0], [120, 0, 72], [0, 80, 72], [120, 0, 0], [0, 80, 0], [0, 0, 72]];
+  for (const [systolic, diastolic, pulse] of kept) {
+    test(`${systolic}/${diastolic}, pulse ${pulse}: no warning`, () => {
+      // The second reading keeps the same values 0 and changes the others.
+      const readings = [[at(2003, 3, 3), systolic, diastolic, pulse],
+        [at(2003, 3, 4), systolic && 124, diastolic && 82, pulse && 70]];
+      assert.equal(fileWarning(log, series(readings)), null);
     });
   }
 });

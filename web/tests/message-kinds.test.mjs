@@ -72,6 +72,8 @@ describe('messages grouped by kind', () => {
 });
 
 describe('the outcome in plain words', () => {
+  const notReached = 'Any readings the database holds beyond that point were not read. ' +
+      'Another copy of the database, from the handheld or a backup, may hold them.';
   const outcome = (status, count, lines) => wordsIn('en', 'en-US').sentences(describeOutcome(status, count, groupMessages(lines)));
   const cases = [
     [0, 67, [], 'All 67 readings of the database were exported.'],
@@ -94,11 +96,19 @@ describe('the outcome in plain words', () => {
     [3, 0, [headline, 'file ends early: the record list header at offset 72 needs 6 bytes, only 0 are there\n'],
       'The file is damaged. No reading was exported. Any readings the database holds beyond that point were not read.' +
           ' Another copy of the database, from the handheld or a backup, may hold them.'],
+    // Cut inside a list's header or its entries, or a list after the first past the end: the lists
+    // after it, and any readings in them, were never reached.
+    [3, 0, [headline, 'file ends early: the record entry at offset 78 needs 8 bytes, only 3 are there\n'],
+      `The file is damaged. No reading was exported. ${notReached}`],
+    [3, 0, [headline, 'file ends early: the record list header at offset 72 needs 6 bytes, only 2 are there\n'],
+      `The file is damaged. No reading was exported. ${notReached}`],
+    [3, 1, [headline, 'file ends early: the record list header at offset 200 needs 6 bytes, only 0 are there\n'],
+      `The file is damaged. 1 reading was exported. ${notReached}`],
     [2, 0, ['Error opening file: log.pdb\n', 'system error:: Permission denied\n'],
       'The file could not be opened, so nothing was exported.'],
   ];
   for (const [status, count, lines, expected] of cases) {
-    test(`status ${status}, ${count} readings, ${lines.length} lines`, () => {
+    test(`status ${status}, ${count} readings, ${lines.length} lines: ${lines.at(-1)?.trim() ?? 'none'}`, () => {
       assert.equal(outcome(status, count, lines), expected);
     });
   }
