@@ -172,10 +172,13 @@ function watchPage(watchAfter) {
 
 // In the page: what it shows once the result is there.
 function seenOnPage() {
-  // The text of the messages in view (a closed disclosure hides its text from innerText).
+  // The text of the messages in view (a closed disclosure hides its text from innerText; a file
+  // that is not a log shows none of it).
   const problem = document.getElementById('problem');
-  const text = problem.hidden ? '' : problem.innerText.trimEnd();
+  const text = problem.checkVisibility() ? problem.innerText.trimEnd() : '';
   return {
+    // A file that is not a log has its chart drawn only on request.
+    charted: document.getElementById('chart-figure').checkVisibility(),
     watch: window.benchWatch,
     count: document.getElementById('reading-count').textContent,
     lines: text === '' ? 0 : text.split('\n').length,
@@ -246,7 +249,7 @@ async function measure(name) {
           `gap ${ms(watch.longestPause)}, ${seen.lines} lines of messages in view, page ` +
           `${seen.width} by ${seen.height} px, Save at ${seen.saveAt} px` +
           (taken === null ? '' : `, the browser's processes ${taken.toFixed(0)} MiB more`));
-      if (seen.count !== '0' && databases.length === 1) {
+      if (seen.charted && databases.length === 1) {
         const zoomed = [];
         for (const [zoomName, from, to] of kZooms) {
           await engine.run(startZoom, from ?? null, to ?? null);
