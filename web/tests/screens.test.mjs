@@ -87,10 +87,14 @@ describe('any width from a small phone to a desktop', () => {
     {width: 820, file: 'three-years.pdb'},
     {width: 1280, file: 'sample.pdb'},
     {width: 390, file: ['sample.pdb', 'three-years.pdb', 'ToDoDB.pdb']},
+    // The longest words of the languages.
+    {width: 390, file: 'three-years.pdb', language: 'de-DE'},
+    {width: 390, file: ['sample.pdb', 'ToDoDB.pdb'], language: 'fr-FR'},
+    {width: 320, file: 'sample.pdb', language: 'ja-JP'},
   ];
-  for (const {width, file} of cases) {
-    test(`${width} px, ${file}: no text overlaps, none is cut at the edge`, async () => {
-      const {page, errors} = await opened(file, {width, height: 844});
+  for (const {width, file, language = 'en-US'} of cases) {
+    test(`${width} px, ${file}, ${language}: no text overlaps, none is cut at the edge`, async () => {
+      const {page, errors} = await opened(file, {width, height: 844, language});
       // Every part that can be shown: the help, and the readings of a file that is not a log.
       await page.$eval('#where-help', (details) => { details.open = true; });
       if (await page.$eval('#show-anyway', (button) => button.checkVisibility())) {
