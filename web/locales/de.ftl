@@ -194,16 +194,16 @@ seems-text-file = eine Textdatei
 seems-too-short = eine Datei, die für eine Palm-Datenbank zu kurz ist
 seems-not-palm-database = eine Datei, die keine Palm-Datenbank ist
 seems-palm-application = eine Palm-Anwendung oder ihre Ressourcen (eine Ressourcendatenbank, .prc)
-seems-address-book = das Adressbuch von Palms Adressbuch
-seems-date-book = der Kalender von Palms Kalender (Date Book)
-seems-memo-pad = die Notizen von Palms Merkzettel (Memo Pad)
-seems-to-do-list = die Aufgabenliste von Palms Aufgabenliste (To Do List)
-seems-expense = die Ausgaben von Palms Kosten (Expense)
-seems-mail = die E-Mails von Palms Mail
-seems-contacts = das Adressbuch von Palms Kontakte (Contacts)
-seems-calendar = der Kalender von Palms Kalender (Calendar)
-seems-memos = die Notizen von Palms Memos
-seems-tasks = die Aufgabenliste von Palms Aufgaben (Tasks)
+seems-address-book = die Daten von Palms Adressbuch (Address Book)
+seems-date-book = die Daten von Palms Kalender (Date Book)
+seems-memo-pad = die Daten von Palms Merkzettel (Memo Pad)
+seems-to-do-list = die Daten von Palms Aufgabenliste (To Do List)
+seems-expense = die Daten von Palms Kosten (Expense)
+seems-mail = die Daten von Palms Mail
+seems-contacts = die Daten von Palms Kontakte (Contacts)
+seems-calendar = die Daten von Palms Kalender (Calendar)
+seems-memos = die Daten von Palms Memos
+seems-tasks = die Daten von Palms Aufgaben (Tasks)
 seems-palm-os = eine Datenbank von Palm OS selbst
 
 ## Month by month
