@@ -13,8 +13,8 @@ const $ = (id) => document.getElementById(id);
 const kSystolic = 1;
 const kDiastolic = 2;
 const kPulse = 3;
-// The switches of the chart's key, by series.
-const kSwitches = {[kSystolic]: 'show-systolic', [kDiastolic]: 'show-diastolic', [kPulse]: 'show-pulse'};
+// The lines the chart's key switches (its checkboxes are show-NAME), by name.
+const kLines = {systolic: kSystolic, diastolic: kDiastolic, pulse: kPulse};
 // Means further apart than this many weeks or months are not joined: there are none between.
 const kLongestJoin = 1.5;
 const kUnitSeconds = {week: 7 * 86400, month: 31 * 86400};
@@ -126,7 +126,7 @@ function build(series) {
     ({label, stroke: () => colours[colour], width: 1, alpha: 0.35, scale, spanGaps: false});
   const axis = {stroke: () => colours.text, grid: {stroke: () => colours.grid}, ticks: {stroke: () => colours.grid}};
   const label = {labelSize: 24, labelFont: '12px system-ui, sans-serif'};
-  const shownOf = (index) => $(kSwitches[index]).checked;
+  const shownOf = (name) => $(`show-${name}`).checked;
   chart = new uPlot({
     ...chartSize(),
     scales: {
@@ -139,9 +139,9 @@ function build(series) {
     legend: {show: false},
     series: [
       {label: message('chart-time')},
-      {...readings(message('column-systolic'), 'systolic', 'y'), show: shownOf(kSystolic)},
-      {...readings(message('column-diastolic'), 'diastolic', 'y'), show: shownOf(kDiastolic)},
-      {...readings(message('column-pulse'), 'pulse', 'pulse'), show: shownOf(kPulse)},
+      {...readings(message('column-systolic'), 'systolic', 'y'), show: shownOf('systolic')},
+      {...readings(message('column-diastolic'), 'diastolic', 'y'), show: shownOf('diastolic')},
+      {...readings(message('column-pulse'), 'pulse', 'pulse'), show: shownOf('pulse')},
     ],
     axes: [
       {
@@ -292,7 +292,7 @@ export function fitChart() {
 
 // Switches the line of 'systolic', 'diastolic' or 'pulse' on or off.
 export function showLine(name, show) {
-  chart?.setSeries({systolic: kSystolic, diastolic: kDiastolic, pulse: kPulse}[name], {show});
+  chart?.setSeries(kLines[name], {show});
 }
 
 // Sets the target lines ({systolic, diastolic}, each a number or null) and draws them.

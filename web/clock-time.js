@@ -68,7 +68,7 @@ export const monthOf = (seconds) => format('month', seconds);
 
 // A point of clock time in the style named: 'date', 'time' or 'moment' (for a message's
 // arguments).
-export const clockText = (kind, seconds) => (kind === 'date' ? day(seconds) : kind === 'time' ? clock(seconds) : moment(seconds));
+export const clockText = (kind, seconds) => format({date: 'day', time: 'clock', moment: 'moment'}[kind], seconds);
 
 // 2000-03-07, as a date field takes it
 export function isoDay(seconds) {

@@ -11,6 +11,15 @@ async function readBytes(file) {
   }
 }
 
+// readings.csv of an export `result`: its reading lines, taken from the command's output it holds.
+export function readingLines({lines, csvRuns}) {
+  const pieces = [];
+  for (let i = 0; i < csvRuns.length; i += 2) {
+    pieces.push(lines.subarray(csvRuns[i], csvRuns[i + 1]));
+  }
+  return new Blob(pieces, {type: 'text/csv'});
+}
+
 export class ExportPool {
   // `workerUrl`: the exporter's worker (web/worker.js and what it is built with).
   constructor(workerUrl, size = navigator.hardwareConcurrency || 2) {

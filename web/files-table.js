@@ -18,17 +18,18 @@ function minuteKey(seconds) {
       `${twoDigits(date.getUTCHours())}:${twoDigits(date.getUTCMinutes())}`;
 }
 
-function saveButton(id, name, blob, fileName) {
+// A button that saves the Blob `make()` gives, made when the button is pressed.
+function saveButton(id, name, make, fileName) {
   const button = document.createElement('button');
   button.type = 'button';
   setWords(button, id, {name});
-  button.addEventListener('click', () => saveFile(blob, fileName));
+  button.addEventListener('click', () => saveFile(make(), fileName));
   return button;
 }
 
 // `rows`: per file chosen, in order, {name, counts: {readings, onlyHere, shared} or null, exported
 // (its readings, when it is not merged), outcome (its words), leftOut, duplicate, csv and messages
-// (Blobs, or null)}.
+// (functions that make the files' Blobs, or null)}.
 export function showFiles(rows) {
   const body = document.createElement('tbody');
   for (const row of rows) {
@@ -44,12 +45,11 @@ export function showFiles(rows) {
     name.scope = 'row';
     name.textContent = row.name;
     line.append(name);
-    for (const field of ['readings', 'only-here', 'shared']) {
+    const counts = row.counts ?? {readings: row.exported, onlyHere: null, shared: null};
+    for (const [field, value] of [['readings', counts.readings], ['only-here', counts.onlyHere], ['shared', counts.shared]]) {
       const cell = line.insertCell();
       cell.dataset.field = field;
-      const key = {readings: 'readings', 'only-here': 'onlyHere', shared: 'shared'}[field];
-      const value = row.counts?.[key] ?? (field === 'readings' ? row.exported : null);
-      cell.textContent = value === null || value === undefined ? '–' : number(value);
+      cell.textContent = value === null ? '–' : number(value);
     }
     const outcome = line.insertCell();
     outcome.dataset.field = 'outcome';

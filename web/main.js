@@ -6,12 +6,12 @@
 import './clock-time.js';
 import {drawChart, fitChart, setTargets, showLine, zoomTo, zoomToAll} from './chart.js';
 import {mergeCopies} from './copies.js';
-import {ExportPool} from './export-pool.js';
+import {ExportPool, readingLines} from './export-pool.js';
 import {fileWarning} from './file-kind.js';
 import {showConflicts, showFiles} from './files-table.js';
 import {noReadingsAnswer} from './message-kinds.js';
 import {outcomeOf, showMessages} from './messages.js';
-import {message, number, onLanguageChange, sentences, setWords, startLanguage} from './page-language.js';
+import {message, number, onLanguageChange, sentences, setText, setWords, startLanguage} from './page-language.js';
 import {showDueMonths, showPeriod, showPeriodSummary, takeReadings, trendOf} from './period.js';
 import {changeOrder, turnPage} from './readings-table.js';
 import {setUpReport} from './report.js';
@@ -24,7 +24,9 @@ const workerUrl = URL.createObjectURL(
     new Blob([$('worker-source').textContent], {type: 'text/javascript'}));
 
 const pool = new ExportPool(workerUrl);
-let csv = null;  // the reading lines shown, as readings.csv or readings-merged.csv holds them
+// The reading lines shown, as readings.csv or readings-merged.csv holds them: a function that
+// makes their Blob when they are saved.
+let csv = null;
 
 // The status line says message `id` with `args`.
 function say(id, args) {
@@ -85,12 +87,12 @@ let shown = null;  // {name, result, warning} of the export shown, or {copies} o
 // seems to be and which file to choose; for one with no readings, what happened and what to try;
 // otherwise the outcome. Written anew in a new language.
 function writeResultWords() {
+  $('reading-count').textContent = number((shown.copies?.result ?? shown.result).count);
   if (shown.copies) {
     writeCopiesWords();
     return;
   }
   const {name, result, warning} = shown;
-  $('reading-count').textContent = number(result.count);
   if (warning) {
     say('status-outcome', {name, outcome: {message: answerTo(warning).id, args: warning.args}});
   } else if (result.count === 0) {
@@ -106,6 +108,28 @@ function writeResultWords() {
 // until its readings are asked for, then the warning above them.
 const answerTo = (warning) => ({id: warning.id.replace(/^warning-/, 'answer-'), args: warning.args});
 
+// The readings of `result` (an export's, or the merged log's) for the averages, the chart and the
+// tables; with none, the period they show is empty.
+function chartReadings(result) {
+  takeReadings(result.series);
+  drawChart(result, {onPeriod: (from, to) => {
+    zoomError(null);
+    showPeriod(from, to);
+  }, trendOf});
+  if (result.count === 0) {
+    showPeriod(0, -1);
+  }
+}
+
+// The dates of `result`'s readings, or that there are none.
+function showDates(result) {
+  if (result.count > 0) {
+    setWords($('date-range'), 'date-range', {first: {date: result.first}, last: {date: result.last}});
+  } else {
+    setWords($('date-range'), 'date-range-none');
+  }
+}
+
 // Shows the readings of the export shown: at once for a log, on request for another file.
 function showReadings() {
   const {result, warning} = shown;
@@ -113,15 +137,11 @@ function showReadings() {
   if (warning) {
     setWords($('warning'), warning.id, warning.args);
   }
-  takeReadings(result.series);
-  drawChart(result, {onPeriod: (from, to) => {
-    zoomError(null);
-    showPeriod(from, to);
-  }, trendOf});
+  chartReadings(result);
 }
 
 function show(name, result) {
-  csv = result.csv;
+  csv = () => readingLines(result);
   const warning = fileWarning(result.header, result.series);
   shown = {name, result, warning};
   $('result').hidden = false;
@@ -129,8 +149,7 @@ function show(name, result) {
   $('add-copy').hidden = false;
   $('file-name').textContent = name;
   if (result.header.name !== '') {
-    delete $('database-name').dataset.l10nId;
-    $('database-name').textContent = result.header.name;
+    setText($('database-name'), result.header.name);
   } else {
     setWords($('database-name'), 'database-name-none');
   }
@@ -139,30 +158,21 @@ function show(name, result) {
     setWords($('warning'), answer.id, answer.args);
   }
   $('warning').hidden = !warning;
-  $('answer').hidden = warning || result.count > 0;
-  if (result.count > 0) {
-    setWords($('date-range'), 'date-range', {first: {date: result.first}, last: {date: result.last}});
-  } else {
-    setWords($('date-range'), 'date-range-none');
-  }
+  $('answer').hidden = Boolean(warning) || result.count > 0;
+  showDates(result);
   showMessages(result);
   $('save').disabled = result.count === 0;
   $('save-spreadsheet').disabled = result.count === 0;
   if (result.count === 0) {
     setWords($('save-note'), 'save-nothing');
-  } else {
-    delete $('save-note').dataset.l10nId;
-    $('save-note').textContent = '';
-  }
-  if (result.count === 0) {
     $('result').dataset.state = 'no-readings';
-    takeReadings(result.series);
-    drawChart(result, {onPeriod: showPeriod, trendOf});
-    showPeriod(0, -1);
+    chartReadings(result);
   } else if (warning) {
+    setText($('save-note'), '');
     $('result').dataset.state = 'not-log';
     drawChart(null);
   } else {
+    setText($('save-note'), '');
     showReadings();
   }
   writeResultWords();
@@ -171,14 +181,13 @@ function show(name, result) {
 // What each file chosen gave, in words: the table of the files, and the status.
 function writeCopiesWords() {
   const {copies: {result, merged, holds, conflicts}} = shown;
-  $('reading-count').textContent = number(result.count);
   showFiles(chosen.map((entry) => {
     const {name, duplicate, warning, answer} = entry;
     const exported = answer?.result;
     const row = {name, duplicate, leftOut: Boolean(warning), counts: holds.get(entry) ?? null,
       exported: exported?.count ?? null,
-      csv: exported?.count > 0 && !duplicate ? exported.csv : null,
-      messages: exported?.messageLines > 0 && !duplicate ? exported.messagesFile : null};
+      csv: exported?.count > 0 && !duplicate ? () => readingLines(exported) : null,
+      messages: exported?.messageLines > 0 && !duplicate ? () => exported.messagesFile : null};
     if (duplicate) {
       row.outcome = message('file-duplicate');
     } else if (answer.unreadable) {
@@ -212,35 +221,20 @@ function writeCopiesWords() {
 function showCopies() {
   const copies = mergeCopies(chosen);
   const {result} = copies;
-  csv = new Blob([result.lines], {type: 'text/csv'});
+  csv = () => new Blob([result.lines], {type: 'text/csv'});
   shown = {copies};
   $('result').hidden = false;
   $('result').dataset.many = '';
   $('add-copy').hidden = false;
   $('warning').hidden = true;
   $('answer').hidden = result.count > 0;
-  if (result.count > 0) {
-    setWords($('date-range'), 'date-range', {first: {date: result.first}, last: {date: result.last}});
-  } else {
-    setWords($('date-range'), 'date-range-none');
-  }
+  showDates(result);
   $('save-merged').disabled = result.count === 0;
   $('save-spreadsheet').disabled = result.count === 0;
-  delete $('save-note').dataset.l10nId;
-  $('save-note').textContent = '';
-  writeCopiesWords();
-  takeReadings(result.series);
-  if (result.count === 0) {
-    $('result').dataset.state = 'no-readings';
-    drawChart(result, {onPeriod: showPeriod, trendOf});
-    showPeriod(0, -1);
-  } else {
-    $('result').dataset.state = 'log';
-    drawChart(result, {onPeriod: (from, to) => {
-      zoomError(null);
-      showPeriod(from, to);
-    }, trendOf});
-  }
+  setText($('save-note'), '');
+  writeResultWords();
+  $('result').dataset.state = result.count === 0 ? 'no-readings' : 'log';
+  chartReadings(result);
 }
 
 $('show-anyway').addEventListener('click', () => {
@@ -254,8 +248,7 @@ function zoomError(id) {
   if (id) {
     setWords(error, id);
   } else {
-    delete error.dataset.l10nId;
-    error.textContent = '';
+    setText(error, '');
   }
   for (const field of [$('zoom-from'), $('zoom-to')]) {
     field.setAttribute('aria-invalid', String(id !== null && !Number.isFinite(field.valueAsNumber) || id === 'zoom-error-order'));
@@ -284,12 +277,12 @@ $('zoom-all').addEventListener('click', () => {
 
 $('save').addEventListener('click', () => {
   if (csv) {
-    saveFile(csv, 'readings.csv');
+    saveFile(csv(), 'readings.csv');
   }
 });
 $('save-merged').addEventListener('click', () => {
   if (csv) {
-    saveFile(csv, 'readings-merged.csv');
+    saveFile(csv(), 'readings-merged.csv');
   }
 });
 
@@ -299,7 +292,7 @@ $('save-spreadsheet').addEventListener('click', async () => {
   if (!csv) {
     return;
   }
-  const lines = await csv.arrayBuffer();
+  const lines = await csv().arrayBuffer();
   const maker = new Worker(workerUrl);
   maker.onmessage = (event) => {
     maker.terminate();

@@ -50,6 +50,13 @@ export function setWords(element, id, args) {
   translate(element);
 }
 
+// Gives `element` text that is no message (a name as it is stored, or nothing), in every language.
+export function setText(element, text) {
+  delete element.dataset.l10nId;
+  delete element.dataset.l10nArgs;
+  element.textContent = text;
+}
+
 // `listener()` is called after every change of language, once the page's own words have changed.
 export function onLanguageChange(listener) {
   listeners.push(listener);

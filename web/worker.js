@@ -84,9 +84,10 @@ function captureStandardStreams(FS, out, err, errMarks) {
 }
 
 // Splits the command's standard output into reading lines (which begin with a digit) and the
-// headlines between them; the readings go to `readings` as numbers.
+// headlines between them; the readings go to `readings` as numbers. The runs of reading lines are
+// given as where each starts and ends in `out`, one after the other.
 function splitOutput(out, readings) {
-  const csvPieces = [];
+  const csvRuns = [];
   const headlines = [];  // {at, text}
   const decoder = new TextDecoder();
   let runStart = 0;  // start of the current run of reading lines
@@ -100,16 +101,16 @@ function splitOutput(out, readings) {
     let lineEnd = out.indexOf(kNewline, lineStart);
     lineEnd = lineEnd < 0 ? out.length : lineEnd + 1;
     if (lineStart > runStart) {
-      csvPieces.push(out.subarray(runStart, lineStart));
+      csvRuns.push(runStart, lineStart);
     }
     headlines.push({at: lineStart, text: decoder.decode(out.subarray(lineStart, lineEnd))});
     runStart = lineEnd;
     lineStart = lineEnd;
   }
   if (out.length > runStart) {
-    csvPieces.push(out.subarray(runStart, out.length));
+    csvRuns.push(runStart, out.length);
   }
-  return {csvPieces, headlines};
+  return {csvRuns: Uint32Array.from(csvRuns), headlines};
 }
 
 // The readings of the reading lines, as the chart wants them: the clock time as if it were UTC
@@ -325,7 +326,7 @@ async function exportFile(name, bytes) {
 
   const readings = new Readings();
   const lines = out.bytes();
-  const {csvPieces, headlines} = splitOutput(lines, readings);
+  const {csvRuns, headlines} = splitOutput(lines, readings);
 
   const messages = mergeMessages(headlines, new TextDecoder().decode(err.bytes()), errMarks);
   const messageText = pieces(messages);
@@ -333,7 +334,9 @@ async function exportFile(name, bytes) {
   const n = readings.count;
   return {
     status,
-    csv: new Blob(csvPieces, {type: 'text/csv'}),
+    // readings.csv is made from the output when it is saved (readingLines in export-pool.js): the
+    // lines are held once, and a Blob of them is slow to hand over in some engines (WebKit).
+    csvRuns,
     count: n,
     first: n > 0 ? series[0][0] : null,
     last: n > 0 ? series[0][n - 1] : null,
@@ -359,7 +362,7 @@ self.onmessage = async (event) => {
     }
     const result = await exportFile(event.data.name, event.data.bytes);
     self.postMessage(result, [...result.series.map((values) => values.buffer), result.lines.buffer,
-      result.lineStart.buffer, result.lineEnd.buffer]);
+      result.lineStart.buffer, result.lineEnd.buffer, result.csvRuns.buffer]);
   } catch (error) {
     self.postMessage({failure: String(error)});
   }
