@@ -167,7 +167,10 @@ export function pageView() {
 // In the page: every piece of text and every control a reader sees, as boxes, and what is wrong
 // with them (plain, so that every engine's driver can run it): text cut off at the screen's edge (but inside a box that scrolls sideways), the page
 // wider than the screen, or two of them overlapping.
-export function layoutFaults() {
+export async function layoutFaults() {
+  // A new window size reaches the page's resize handlers (the chart's) only at the next frame:
+  // measure after it, as a user sees the page.
+  await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
   const width = document.documentElement.clientWidth;
   const faults = [];
   const boxes = [];
