@@ -20,8 +20,12 @@ export async function startBrowser() {
     executablePath: process.env.VELLORIN_CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
+    // Headless Chromium has no pointing device at all: give it a mouse, as a desktop has, so that
+    // the page is laid out as there (with its drop hint). Tests of a touch screen turn on touch
+    // emulation.
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--blink-settings=primaryPointerType=4,primaryHoverType=2,availablePointerTypes=4,availableHoverTypes=2'],
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {

@@ -108,6 +108,16 @@ describe('any width from a small phone to a desktop', () => {
   }
 });
 
+test('the drop hint shows where a mouse can drop a file, not on a touch screen', async () => {
+  const {page} = await opened(null, {width: 390, height: 844});
+  const hintShown = () => page.$eval('.drop-hint', (hint) => hint.checkVisibility());
+  assert.equal(await hintShown(), true, 'no drop hint with a mouse');
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+  assert.equal(await hintShown(), false, 'a drop hint on a touch screen');
+  await page.close();
+});
+
 describe('one plain answer for a file that is not a log or gives no readings', () => {
   const none = {showAnyway: false, save: false, averages: false, chart: false, months: false, readings: false, print: false};
   const cases = [
