@@ -14,7 +14,8 @@ const kPrintedReadingsByDefault = 500;
 const cssString = (text) => `"${text.replace(/[\\"]/g, '\\$&').replace(/[\n\r]/g, ' ')}"`;
 
 // The page's number and count in the reader's words ("Page 2 of 3"), and the title with the
-// patient's name over every page but the first, in the page's margins (CSS paged media).
+// patient's name over every page but the first, in the page's margins (CSS paged media); and
+// that title for the running head of browsers that have no such margins.
 function writePageMargins() {
   const name = $('patient-name').value.trim();
   $('print-patient-name').textContent = name;
@@ -26,6 +27,7 @@ function writePageMargins() {
   $('page-margins').textContent = `@page { @bottom-right { content: ${numbers}; } }\n` +
       `@page :first { @top-left { content: none; } }\n` +
       `@page { @top-left { content: ${cssString(title)}; } }`;
+  $('running-head').textContent = title;
 }
 
 // The day the report is made, as the reader's calendar has it.
@@ -44,6 +46,9 @@ export function periodForPrint(count) {
 
 // `beforePrint` makes ready what is still to come.
 export function setUpReport({beforePrint}) {
+  // Browsers without page-margin boxes (Firefox, Safari) drop the rules above: the print styles
+  // then put the title over every page in another way.
+  document.documentElement.classList.toggle('no-margin-boxes', !('CSSMarginRule' in window));
   $('print-report').addEventListener('click', () => window.print());
   $('print-readings-choice').addEventListener('change', (event) => listForPrint(event.target.checked));
   // The browser says it is printing by these events (and by the media query, where it changes

@@ -6,6 +6,7 @@
 //
 //   node --test web/tests/engines.test.mjs    (after scripts/build-web)
 import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -136,6 +137,35 @@ for (const language of languages) {
     }
   });
 }
+
+// Firefox has no page-margin boxes, where other engines print the title over each page: its
+// report carries it as a running head, on a line of its own above what the page holds.
+test('Firefox ESR: the printed report has the title and name over every page', async () => {
+  const downloads = mkdtempSync(join(tmpdir(), 'vellorin-firefox-downloads-'));
+  const browser = await startFirefox(downloads, {languages: ['en-US']});
+  try {
+    const log = join(downloads, 'long.pdb');
+    writeFileSync(log, palmDatabase(Array.from({length: 450}, (_, i) =>
+      [2004, 1 + Math.floor(i / 90), 1 + Math.floor(i / 3) % 28, [7, 13, 21][i % 3], 5, 120 + (i % 9), 80, 70])));
+    const page = await browser.newPage();
+    await page.goto(pageUrl, {waitUntil: 'load'});
+    await (await page.$('#database')).uploadFile(log);
+    await page.waitForFunction(settled, {timeout: 60000, polling: 50}, 'long.pdb');
+    await page.type('#patient-name', 'Erika Mustermann');
+    const pdf = join(downloads, 'report.pdf');
+    writeFileSync(pdf, await page.pdf({format: 'A4'}));
+    const text = spawnSync('pdftotext', ['-layout', pdf, '-'], {encoding: 'utf8'});
+    assert.equal(text.status, 0, text.stderr);
+    const pages = text.stdout.split('\f').filter((each) => each.trim() !== '');
+    assert.ok(pages.length >= 3, `${pages.length} pages`);
+    pages.forEach((each, i) => assert.equal(each.trim().split('\n')[0].trim(),
+        'Blood-pressure readings of Erika Mustermann', `page ${i + 1}`));
+    assert.match(pages[0], /Name: Erika Mustermann/);
+  } finally {
+    await browser.close();
+    rmSync(downloads, {recursive: true, force: true});
+  }
+});
 
 // Two copies: the sample, and one that holds its first minute with another systolic and two
 // readings of April. `drive` as for checkSample, with `chooseMany(paths)`.
