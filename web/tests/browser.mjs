@@ -1,7 +1,9 @@
 // Drives the page in Debian's headless Chromium, as a user would: loads it from file://, chooses
 // or drops a database, reads what it shows and what it saves. Used by the browser tests and the
 // benchmark.
-import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
+import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
+import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
@@ -252,3 +254,13 @@ export async function saveFile(page, downloads, name, {button = '#save', press =
 
 // Clicks "Save readings.csv" (or lets `press` do it) and returns the saved file's bytes.
 export const saveCsv = (page, downloads, press) => saveFile(page, downloads, 'readings.csv', press && {press});
+
+// Prints the page to the PDF file `path` on A4 and returns the text of each of its pages, as
+// pdftotext lays it out.
+export async function printedPages(page, path) {
+  writeFileSync(path, await page.pdf({format: 'A4'}));
+  const text = spawnSync('pdftotext', ['-layout', path, '-'], {encoding: 'utf8'});
+  assert.ifError(text.error && new Error(`pdftotext: ${text.error.message} (poppler-utils: scripts/install-deps)`));
+  assert.equal(text.status, 0, text.stderr);
+  return text.stdout.split('\f').filter((each) => each.trim() !== '');
+}

@@ -6,13 +6,13 @@
 //
 //   node --test web/tests/engines.test.mjs    (after scripts/build-web)
 import assert from 'node:assert/strict';
-import {spawnSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {test} from 'node:test';
 
-import {examples, layoutFaults, pageUrl, pageView, resultShown, saveCsv, saveFile, startFirefox, usRow} from './browser.mjs';
+import {examples, layoutFaults, pageUrl, pageView, printedPages, resultShown, saveCsv, saveFile, startFirefox, usRow}
+  from './browser.mjs';
 import {palmDatabase} from './palm-database.mjs';
 import {startWebKit} from './webkit.mjs';
 
@@ -152,11 +152,7 @@ test('Firefox ESR: the printed report has the title and name over every page', a
     await (await page.$('#database')).uploadFile(log);
     await page.waitForFunction(settled, {timeout: 60000, polling: 50}, 'long.pdb');
     await page.type('#patient-name', 'Erika Mustermann');
-    const pdf = join(downloads, 'report.pdf');
-    writeFileSync(pdf, await page.pdf({format: 'A4'}));
-    const text = spawnSync('pdftotext', ['-layout', pdf, '-'], {encoding: 'utf8'});
-    assert.equal(text.status, 0, text.stderr);
-    const pages = text.stdout.split('\f').filter((each) => each.trim() !== '');
+    const pages = await printedPages(page, join(downloads, 'report.pdf'));
     assert.ok(pages.length >= 3, `${pages.length} pages`);
     pages.forEach((each, i) => assert.equal(each.trim().split('\n')[0].trim(),
         'Blood-pressure readings of Erika Mustermann', `page ${i + 1}`));

@@ -5,14 +5,13 @@
 //
 //   node --test web/tests/    (after scripts/build-web; the PDF checks need poppler-utils)
 import assert from 'node:assert/strict';
-import {spawnSync} from 'node:child_process';
 import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {choose, examples, layoutFaults, openPage, startBrowser, waitForResult} from './browser.mjs';
+import {choose, examples, layoutFaults, openPage, printedPages, startBrowser, waitForResult} from './browser.mjs';
 import {palmDatabase} from './palm-database.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -278,11 +277,7 @@ test('the printed report: the name or a line to write it on, the day made, the f
   const {page} = await opened('three-years.pdb');
   await page.type('#patient-name', 'Erika Mustermann');
   await page.click('#skip-first-day');
-  const pdf = join(folder, 'report.pdf');
-  writeFileSync(pdf, await page.pdf({format: 'A4'}));
-  const text = spawnSync('pdftotext', ['-layout', pdf, '-'], {encoding: 'utf8'});
-  assert.equal(text.status, 0, text.stderr);
-  const pages = text.stdout.split('\f').filter((each) => each.trim() !== '');
+  const pages = await printedPages(page, join(folder, 'report.pdf'));
   assert.ok(pages.length >= 2, `${pages.length} pages`);
   pages.forEach((each, i) => assert.match(each, new RegExp(`Page ${i + 1} of ${pages.length}`), `page ${i + 1}`));
   // The title over each page after the first.
