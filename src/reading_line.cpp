@@ -9,7 +9,8 @@
 
 namespace {
 
-// The longest line, "12/31/2040,23:59,255,255,255\n", has 29 characters.
+// The longest line, "12/31/2040,23:59,255,255,255\n", has 29 characters. A value's text is
+// copied as four bytes whatever its length, and those copies too end within the longest line.
 constexpr std::size_t kLineRoom = 32;
 
 // Appends `value` in decimal with no leading zeros, in at most `digits` characters, which the
@@ -19,7 +20,41 @@ char* appendNumber(char* out, Number value, std::ptrdiff_t digits) {
   return std::to_chars(out, out + digits, value).ptr;
 }
 
-char digit(unsigned value) { return static_cast<char>('0' + value); }
+constexpr char digit(unsigned value) { return static_cast<char>('0' + value); }
+
+// The text of a value after its comma (",7", ",120"): a value has only 256 forms, so each is
+// written once, at compile time, and a line copies four bytes and moves on by the length.
+struct ValueText {
+  std::array<char, 4> text;
+  std::uint8_t length;
+};
+
+constexpr std::array<ValueText, 256> kValueTexts = [] {
+  std::array<ValueText, 256> texts{};
+  for (unsigned value = 0; value < texts.size(); ++value) {
+    ValueText& entry = texts[value];
+    std::size_t used = 0;
+    entry.text[used++] = ',';
+    if (value >= 100) {
+      entry.text[used++] = digit(value / 100);
+    }
+    if (value >= 10) {
+      entry.text[used++] = digit(value / 10 % 10);
+    }
+    entry.text[used++] = digit(value % 10);
+    entry.length = static_cast<std::uint8_t>(used);
+  }
+  return texts;
+}();
+
+// "00" to "59": the minute, two digits always.
+constexpr std::array<std::array<char, 2>, 60> kMinuteTexts = [] {
+  std::array<std::array<char, 2>, 60> texts{};
+  for (unsigned minute = 0; minute < texts.size(); ++minute) {
+    texts[minute] = {digit(minute / 10), digit(minute % 10)};
+  }
+  return texts;
+}();
 
 }  // namespace
 
@@ -61,11 +96,13 @@ bool ReadingExporter::exportReading(
   }
   *out++ = digit(hour % 10);
   *out++ = ':';
-  *out++ = digit(minute / 10);
-  *out++ = digit(minute % 10);
+  std::memcpy(out, kMinuteTexts[minute].data(), 2);
+  out += 2;
   for (std::size_t i = 0; i < 3; ++i) {
-    *out++ = ',';
-    out = appendNumber(out, record[ReadingRecord::kMeasurementsAt + i], 3);
+    // Four bytes whatever the length: the room reserved holds them (see kLineRoom).
+    const ValueText& value = kValueTexts[record[ReadingRecord::kMeasurementsAt + i]];
+    std::memcpy(out, value.text.data(), value.text.size());
+    out += value.length;
   }
   *out++ = '\n';
   console_.commit(out);

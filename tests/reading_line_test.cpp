@@ -54,6 +54,26 @@ TEST(ReadingLine, WritesOneLinePerReading) {
   }
 }
 
+// Every minute of a day, and every value in each of the three places.
+TEST(ReadingLine, EveryClockTimeAndValueIsWrittenInDecimal) {
+  constexpr std::uint32_t kMarch7th2003 = 3129840000U;  // 2003-03-07 00:00:00
+  CapturedConsole captured;
+  ReadingExporter exporter(captured.console());
+  std::string expected;
+  for (unsigned minuteOfDay = 0; minuteOfDay < 24 * 60; ++minuteOfDay) {
+    const auto first = static_cast<std::uint8_t>(minuteOfDay);
+    const auto second = static_cast<std::uint8_t>(minuteOfDay * 7);
+    const auto third = static_cast<std::uint8_t>(255 - first);
+    ASSERT_TRUE(exporter.exportReading(record(kMarch7th2003 + minuteOfDay * 60, first, second, third)));
+    const unsigned minute = minuteOfDay % 60;
+    expected += "3/7/2003," + std::to_string(minuteOfDay / 60) + (minute < 10 ? ":0" : ":") +
+                std::to_string(minute) + "," + std::to_string(first) + "," + std::to_string(second) +
+                "," + std::to_string(third) + "\n";
+  }
+  ASSERT_TRUE(captured.finish());
+  EXPECT_EQ(captured.out(), expected);
+}
+
 TEST(ReadingLine, DateTextFollowsTheDayOfEachReading) {
   CapturedConsole captured;
   ReadingExporter exporter(captured.console());
