@@ -29,7 +29,7 @@ struct ValueText {
   std::uint8_t length;
 };
 
-constexpr std::array<ValueText, 256> kValueTexts = [] {
+constexpr std::array<ValueText, 256> makeValueTexts() {
   std::array<ValueText, 256> texts{};
   for (unsigned value = 0; value < texts.size(); ++value) {
     ValueText& entry = texts[value];
@@ -45,16 +45,20 @@ constexpr std::array<ValueText, 256> kValueTexts = [] {
     entry.length = static_cast<std::uint8_t>(used);
   }
   return texts;
-}();
+}
+
+constexpr std::array<ValueText, 256> kValueTexts = makeValueTexts();
 
 // "00" to "59": the minute, two digits always.
-constexpr std::array<std::array<char, 2>, 60> kMinuteTexts = [] {
+constexpr std::array<std::array<char, 2>, 60> makeMinuteTexts() {
   std::array<std::array<char, 2>, 60> texts{};
   for (unsigned minute = 0; minute < texts.size(); ++minute) {
     texts[minute] = {digit(minute / 10), digit(minute % 10)};
   }
   return texts;
-}();
+}
+
+constexpr std::array<std::array<char, 2>, 60> kMinuteTexts = makeMinuteTexts();
 
 }  // namespace
 

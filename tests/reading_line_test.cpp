@@ -64,11 +64,12 @@ TEST(ReadingLine, EveryClockTimeAndValueIsWrittenInDecimal) {
     const auto first = static_cast<std::uint8_t>(minuteOfDay);
     const auto second = static_cast<std::uint8_t>(minuteOfDay * 7);
     const auto third = static_cast<std::uint8_t>(255 - first);
-    ASSERT_TRUE(exporter.exportReading(record(kMarch7th2003 + minuteOfDay * 60, first, second, third)));
+    ASSERT_TRUE(
+        exporter.exportReading(record(kMarch7th2003 + minuteOfDay * 60, first, second, third)));
     const unsigned minute = minuteOfDay % 60;
     expected += "3/7/2003," + std::to_string(minuteOfDay / 60) + (minute < 10 ? ":0" : ":") +
-                std::to_string(minute) + "," + std::to_string(first) + "," + std::to_string(second) +
-                "," + std::to_string(third) + "\n";
+                std::to_string(minute) + "," + std::to_string(first) + "," +
+                std::to_string(second) + "," + std::to_string(third) + "\n";
   }
   ASSERT_TRUE(captured.finish());
   EXPECT_EQ(captured.out(), expected);
