@@ -255,12 +255,18 @@ export async function saveFile(page, downloads, name, {button = '#save', press =
 // Clicks "Save readings.csv" (or lets `press` do it) and returns the saved file's bytes.
 export const saveCsv = (page, downloads, press) => saveFile(page, downloads, 'readings.csv', press && {press});
 
-// Prints the page to the PDF file `path` on A4 and returns the text of each of its pages, as
-// pdftotext lays it out.
-export async function printedPages(page, path) {
-  writeFileSync(path, await page.pdf({format: 'A4'}));
-  const text = spawnSync('pdftotext', ['-layout', path, '-'], {encoding: 'utf8'});
+// The text of a PDF's pages, as pdftotext lays it out: all of them, or those from `first` to
+// `last`.
+export function pdfText(path, first, last) {
+  const range = first === undefined ? [] : ['-f', first, '-l', last];
+  const text = spawnSync('pdftotext', ['-layout', ...range, path, '-'], {encoding: 'utf8'});
   assert.ifError(text.error && new Error(`pdftotext: ${text.error.message} (poppler-utils: scripts/install-deps)`));
   assert.equal(text.status, 0, text.stderr);
-  return text.stdout.split('\f').filter((each) => each.trim() !== '');
+  return text.stdout;
+}
+
+// Prints the page to the PDF file `path` on A4 and returns the text of each of its pages.
+export async function printedPages(page, path) {
+  writeFileSync(path, await page.pdf({format: 'A4'}));
+  return pdfText(path).split('\f').filter((each) => each.trim() !== '');
 }

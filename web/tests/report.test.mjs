@@ -13,7 +13,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {choose, examples, openPage, saveCsv, saveFile, startBrowser, waitForResult, watchDrawnText} from './browser.mjs';
+import {choose, examples, openPage, pdfText, saveCsv, saveFile, startBrowser, waitForResult, watchDrawnText} from './browser.mjs';
 import {palmDatabase} from './palm-database.mjs';
 
 // Three visits to the doctor's diary, a year and more apart: [year, month, day, hour, minute,
@@ -251,14 +251,6 @@ describe('the list of readings', () => {
     await page.close();
   });
 });
-
-// The text of a PDF's pages from `first` to `last`.
-function pdfText(path, first, last) {
-  const text = spawnSync('pdftotext', ['-layout', '-f', first, '-l', last, path, '-'], {encoding: 'utf8'});
-  assert.ifError(text.error && new Error(`pdftotext: ${text.error.message} (poppler-utils: scripts/install-deps)`));
-  assert.equal(text.status, 0, text.stderr);
-  return text.stdout;
-}
 
 // How many pixels of a PDF's page, drawn at 100 dots per inch, have about the colour [r, g, b].
 // (Chromium prints a canvas as a picture or as drawing commands: only the page drawn tells.)
