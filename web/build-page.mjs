@@ -4,7 +4,10 @@
 // file system, from any web host and offline. Its Content-Security-Policy gets the hash of each
 // script.
 //
-//   node web/build-page.mjs GLUE.js MODULE.wasm OUTPUT.html
+// With a folder SITE, it also makes the site for a web host there (web/build-site.mjs): the same
+// page with the few lines that make it an app, its manifest, its service worker and its icons.
+//
+//   node web/build-page.mjs GLUE.js MODULE.wasm OUTPUT.html [SITE]
 import {createHash} from 'node:crypto';
 import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
@@ -12,10 +15,12 @@ import {fileURLToPath} from 'node:url';
 
 import {build} from 'esbuild';
 
+import {appHead, appPolicy, writeSite} from './build-site.mjs';
+
 const here = dirname(fileURLToPath(import.meta.url));
-const [glue, module, output] = process.argv.slice(2);
+const [glue, module, output, site] = process.argv.slice(2);
 if (!output) {
-  console.error('usage: node web/build-page.mjs GLUE.js MODULE.wasm OUTPUT.html');
+  console.error('usage: node web/build-page.mjs GLUE.js MODULE.wasm OUTPUT.html [SITE]');
   process.exit(2);
 }
 
@@ -92,4 +97,13 @@ if (!page.includes(hashMarker)) {
   process.exit(1);
 }
 page = page.replace(hashMarker, () => hashes.join(' '));
-writeFileSync(output, page);
+
+const appMarker = '<!--APP:head-->\n';
+if (!page.includes(appMarker)) {
+  console.error('build-page: index.html has no place for the lines of the app');
+  process.exit(1);
+}
+writeFileSync(output, page.replace(appMarker, ''));
+if (site) {
+  writeSite(site, appPolicy(page.replace(appMarker, () => appHead)));
+}

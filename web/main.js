@@ -4,6 +4,7 @@
 
 // First: it replaces a language tag Intl rejects before the chart library reads it.
 import './clock-time.js';
+import {startApp} from './app.js';
 import {drawChart, fitChart, setTargets, showLine, zoomTo, zoomToAll} from './chart.js';
 import {mergeCopies} from './copies.js';
 import {ExportPool, readingLines} from './export-pool.js';
@@ -348,6 +349,9 @@ document.addEventListener('drop', (event) => {
 });
 
 window.addEventListener('resize', fitChart);
+
+// Files opened with the installed app or shared with it are taken as if chosen.
+startApp((files) => takeFiles(files));
 
 onLanguageChange(() => {
   if (shown) {

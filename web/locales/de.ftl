@@ -5,6 +5,8 @@
 page-title = Vellorin Export: Blutdruckmesswerte als CSV
 page-heading = Vellorin Export
 page-intro = Wandelt die Datenbank eines Vellorin-Blutdrucktagebuchs von einem Palm-Handheld (eine .pdb-Datei) in readings.csv und ein Diagramm um. Die Datei wird von dieser Seite auf Ihrem Computer gelesen: Nichts wird hochgeladen, und die Seite funktioniert offline.
+app-update-ready = Eine neue Version dieser Seite ist bereit.
+app-update-reload = Seite neu laden
 language-label = Sprache
 database-heading = Datenbank
 choose-database = Datenbank auswählen

@@ -7,6 +7,8 @@
 page-title = Vellorin Export: blood-pressure readings as CSV
 page-heading = Vellorin Export
 page-intro = Turns the database of a Vellorin blood-pressure log from a Palm handheld (a .pdb file) into readings.csv and a chart. The file is read by this page on your computer: nothing is uploaded, and the page works offline.
+app-update-ready = A new version of this page is ready.
+app-update-reload = Reload the page
 language-label = Language
 database-heading = Database
 choose-database = Choose a database

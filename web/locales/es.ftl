@@ -5,6 +5,8 @@
 page-title = Vellorin Export: mediciones de presión arterial en CSV
 page-heading = Vellorin Export
 page-intro = Convierte la base de datos de un registro de presión arterial Vellorin de un ordenador de bolsillo Palm (un archivo .pdb) en readings.csv y en un gráfico. Esta página lee el archivo en su ordenador: no se sube nada, y la página funciona sin conexión.
+app-update-ready = Hay una nueva versión de esta página lista.
+app-update-reload = Volver a cargar la página
 language-label = Idioma
 database-heading = Base de datos
 choose-database = Elegir una base de datos

@@ -5,6 +5,8 @@
 page-title = Vellorin Export : mesures de tension artérielle en CSV
 page-heading = Vellorin Export
 page-intro = Convertit la base de données d'un carnet de tension Vellorin d'un assistant personnel Palm (un fichier .pdb) en readings.csv et en graphique. Le fichier est lu par cette page sur votre ordinateur : rien n'est envoyé, et la page fonctionne hors ligne.
+app-update-ready = Une nouvelle version de cette page est prête.
+app-update-reload = Recharger la page
 language-label = Langue
 database-heading = Base de données
 choose-database = Choisir une base de données

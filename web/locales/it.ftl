@@ -5,6 +5,8 @@
 page-title = Vellorin Export: misurazioni della pressione in CSV
 page-heading = Vellorin Export
 page-intro = Converte il database di un diario della pressione Vellorin di un palmare Palm (un file .pdb) in readings.csv e in un grafico. Il file viene letto da questa pagina sul tuo computer: non viene caricato nulla e la pagina funziona offline.
+app-update-ready = È pronta una nuova versione di questa pagina.
+app-update-reload = Ricarica la pagina
 language-label = Lingua
 database-heading = Database
 choose-database = Scegli un database

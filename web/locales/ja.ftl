@@ -5,6 +5,8 @@
 page-title = Vellorin Export：血圧の測定値をCSVに
 page-heading = Vellorin Export
 page-intro = Palm携帯端末のVellorin血圧記録のデータベース（.pdbファイル）を、readings.csvとグラフに変換します。ファイルはこのページがお使いのコンピューター上で読み込みます。何もアップロードされず、ページはオフラインでも使えます。
+app-update-ready = このページの新しいバージョンを利用できます。
+app-update-reload = ページを再読み込み
 language-label = 言語
 database-heading = データベース
 choose-database = データベースを選ぶ

@@ -70,9 +70,10 @@ export async function setBrowserLanguages(page, languages) {
 // A fresh page with the exporter loaded; `requests` collects every request it makes, and files it
 // saves go to `downloads`. `beforeLoad(page)` may prepare the page before its document loads.
 // The page is in the browser language `language` (a tag, or a list of them, most wanted first);
-// null leaves the browser's own. `hash` is put after the page's address (#lang=de).
+// null leaves the browser's own. `hash` is put after the page's address (#lang=de); `url` is the
+// address of a served page instead of the file.
 export async function openPage(browser, {timezone, width = 1000, height = 800, beforeLoad, language = 'en-US',
-  hash = ''} = {}) {
+  hash = '', url = pageUrl} = {}) {
   const page = await browser.newPage();
   if (language !== null) {
     await setBrowserLanguages(page, [language].flat());
@@ -89,7 +90,7 @@ export async function openPage(browser, {timezone, width = 1000, height = 800, b
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
   await beforeLoad?.(page);
-  await page.goto(pageUrl + hash, {waitUntil: 'load'});
+  await page.goto(url + hash, {waitUntil: 'load'});
   await page.bringToFront();
   return {page, requests, errors, downloads};
 }

@@ -292,6 +292,40 @@ test('the printed report: the name or a line to write it on, the day made, the f
   await page.close();
 });
 
+// Windows' high contrast: forced colours, on a dark background.
+const kForcedDark = [{name: 'forced-colors', value: 'active'}, {name: 'prefers-color-scheme', value: 'dark'}];
+// Puppeteer's own call refuses forced-colors, which Chromium emulates.
+const emulateMedia = async (page, features) =>
+  (await page.createCDPSession()).send('Emulation.setEmulatedMedia', {features});
+
+test("in forced colours the chart draws its lines in the system's colours, each in another", async () => {
+  const {page} = await opened('sample.pdb', {beforeLoad: (fresh) => emulateMedia(fresh, kForcedDark)});
+  const {colours, drawn} = await page.evaluate(() => {
+    const probe = document.createElement('span');
+    probe.style.forcedColorAdjust = 'none';
+    document.body.append(probe);
+    const resolved = (colour) => {
+      probe.style.color = colour;
+      return getComputedStyle(probe).color.match(/\d+/g).map(Number).join(',');
+    };
+    const colours = {background: resolved('Canvas'), systolic: resolved('LinkText'), diastolic: resolved('CanvasText')};
+    // Every colour drawn opaque on the chart's canvas.
+    const canvas = document.querySelector('#chart canvas');
+    const {data} = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const drawn = new Set();
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i + 3] === 255) {
+        drawn.add(`${data[i]},${data[i + 1]},${data[i + 2]}`);
+      }
+    }
+    return {colours, drawn: [...drawn]};
+  });
+  assert.equal(new Set(Object.values(colours)).size, 3, `the system's colours differ: ${JSON.stringify(colours)}`);
+  assert.ok(drawn.includes(colours.systolic), 'the systolic line in LinkText');
+  assert.ok(drawn.includes(colours.diastolic), 'the diastolic line in CanvasText');
+  await page.close();
+});
+
 describe('axe-core finds no accessibility violation', () => {
   const cases = [
     {state: 'start', file: null},
@@ -303,12 +337,19 @@ describe('axe-core finds no accessibility violation', () => {
     {state: 'phone width', file: 'sample.pdb', width: 390},
     {state: 'German, phone width', file: 'sample.pdb', width: 390, hash: '#lang=de'},
     {state: 'several copies, one not a log', file: ['sample.pdb', 'three-years.pdb', 'ToDoDB.pdb']},
+    {state: 'the dark colour scheme', file: 'sample.pdb', media: [{name: 'prefers-color-scheme', value: 'dark'}]},
+    {state: 'forced colours, dark', file: 'sample.pdb', media: kForcedDark},
   ];
   for (const c of cases) {
     test(c.state, async () => {
       // axe-core is added to the page as a script of its own, which the page's policy refuses.
       const {page} = await opened(c.file, {width: c.width ?? 1000, height: 844, hash: c.hash,
-        beforeLoad: (fresh) => fresh.setBypassCSP(true)});
+        beforeLoad: async (fresh) => {
+          await fresh.setBypassCSP(true);
+          if (c.media) {
+            await emulateMedia(fresh, c.media);
+          }
+        }});
       if (c.showAnyway) {
         await page.click('#show-anyway');
         await waitForResult(page, c.file);
