@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {kOrdinary, kRepeated, kSkipped, offsetText, zoneChoices, ZoneOffsets} from '../time-zone.js';
+import {clock} from './series.mjs';
 
-const clock = (text) => Date.parse(`${text}Z`) / 1000;
 
 test('a clock time gets the offset its zone had then; a skipped or repeated one, the earlier offset', () => {
   const cases = [

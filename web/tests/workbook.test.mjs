@@ -7,10 +7,8 @@ import {test} from 'node:test';
 import {strFromU8, unzipSync} from 'fflate';
 
 import {kReadingsPerSheet, readingSheets, workbookOf} from '../workbook.js';
+import {seriesOf} from './series.mjs';
 
-const clock = (text) => Date.parse(`${text}Z`) / 1000;
-const seriesOf = (readings) => [0, 1, 2, 3].map((field) =>
-  Float64Array.from(readings, (reading) => (field === 0 ? clock(reading[0]) : reading[field])));
 const kHeader = ['Datum', 'Uhrzeit', 'Systolisch', 'Diastolisch', 'Puls'];
 
 // The parts of the workbook that say what its cells are: the sheets' XML by name, the shared
