@@ -7,11 +7,13 @@
 // answers with what the command would have printed, split into the reading lines (the CSV) and
 // the messages (whole, and grouped by kind), plus the readings as numbers for the chart and what
 // the file's header says. Posted {spreadsheetOf} (the bytes of the reading lines), it answers with
-// readings-spreadsheet.csv.
+// readings-spreadsheet.csv; posted {workbookOf} (what workbookOf in workbook.js takes), with
+// readings.xlsx and how many sheets it has.
 /* global createExporter, exporterWasmBase64 */
 import {kNewline, kNine, kReturn, kZero} from './line-bytes.js';
 import {groupMessages} from './message-kinds.js';
 import {spreadsheetBytes} from './spreadsheet.js';
+import {workbookOf} from './workbook.js';
 
 // The messages' text goes to the page in pieces of this many lines, so that the page lays out
 // only the pieces in view.
@@ -358,6 +360,10 @@ self.onmessage = async (event) => {
     if (event.data.spreadsheetOf) {
       const bytes = spreadsheetBytes(new Uint8Array(event.data.spreadsheetOf));
       self.postMessage({spreadsheet: new Blob([bytes], {type: 'text/csv'})});
+      return;
+    }
+    if (event.data.workbookOf) {
+      self.postMessage(await workbookOf(event.data.workbookOf));
       return;
     }
     const result = await exportFile(event.data.name, event.data.bytes);
