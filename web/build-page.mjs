@@ -64,17 +64,19 @@ const worker = [
   // A classic script: it follows the glue's definitions in the same blob.
   await bundle('worker.js', 'iife'),
 ].join('\n');
+// Each piece, and the element it goes in.
 const pieces = new Map([
-  ['style.css', read(join(here, 'style.css'))],
-  ['uplot.css', read(join(uplot, 'uPlot.min.css'))],
-  ['worker', worker],
-  ['main.js', await bundle('main.js', 'esm')],
+  ['style.css', {text: read(join(here, 'style.css')), element: 'style'}],
+  ['uplot.css', {text: read(join(uplot, 'uPlot.min.css')), element: 'style'}],
+  ['worker', {text: worker, element: 'script'}],
+  ['main.js', {text: await bundle('main.js', 'esm'), element: 'script'}],
 ]);
 
 let page = read(join(here, 'index.html'));
-for (const [name, text] of pieces) {
-  // Inside a script or style element only its own end tag would end it early.
-  if (/<\/(script|style)/i.test(text)) {
+for (const [name, {text, element}] of pieces) {
+  // Inside a script or style element only its own end tag would end it early (the workbook
+  // library holds "</styleSheet>", harmless in a script).
+  if (new RegExp(`</${element}`, 'i').test(text)) {
     console.error(`build-page: ${name} holds an end tag and cannot be inlined`);
     process.exit(1);
   }

@@ -16,8 +16,7 @@ import {message, number, onLanguageChange, sentences, setText, setWords, startLa
 import {showDueMonths, showPeriod, showPeriodSummary, takeReadings, trendOf} from './period.js';
 import {changeOrder, turnPage} from './readings-table.js';
 import {setUpReport} from './report.js';
-import {saveFile} from './save-file.js';
-import {kSpreadsheetName} from './spreadsheet.js';
+import {setUpSaves, showSaves} from './saves.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -25,9 +24,6 @@ const workerUrl = URL.createObjectURL(
     new Blob([$('worker-source').textContent], {type: 'text/javascript'}));
 
 const pool = new ExportPool(workerUrl);
-// The reading lines shown, as readings.csv or readings-merged.csv holds them: a function that
-// makes their Blob when they are saved.
-let csv = null;
 
 // The status line says message `id` with `args`.
 function say(id, args) {
@@ -61,9 +57,7 @@ async function takeFiles(list, {add = false} = {}) {
     chosen.push(entry);
   }
   say(chosen.length === 1 ? 'status-reading' : 'status-reading-many', {name: files[0].name, count: chosen.length});
-  $('save').disabled = true;
-  $('save-spreadsheet').disabled = true;
-  $('save-merged').disabled = true;
+  showSaves(null);
   await Promise.all(chosen.map((entry) => entry.done));
   if (mine !== round) {
     return;
@@ -142,7 +136,7 @@ function showReadings() {
 }
 
 function show(name, result) {
-  csv = () => readingLines(result);
+  showSaves({csv: () => readingLines(result), series: result.series});
   const warning = fileWarning(result.header, result.series);
   shown = {name, result, warning};
   $('result').hidden = false;
@@ -162,18 +156,13 @@ function show(name, result) {
   $('answer').hidden = Boolean(warning) || result.count > 0;
   showDates(result);
   showMessages(result);
-  $('save').disabled = result.count === 0;
-  $('save-spreadsheet').disabled = result.count === 0;
   if (result.count === 0) {
-    setWords($('save-note'), 'save-nothing');
     $('result').dataset.state = 'no-readings';
     chartReadings(result);
   } else if (warning) {
-    setText($('save-note'), '');
     $('result').dataset.state = 'not-log';
     drawChart(null);
   } else {
-    setText($('save-note'), '');
     showReadings();
   }
   writeResultWords();
@@ -222,7 +211,7 @@ function writeCopiesWords() {
 function showCopies() {
   const copies = mergeCopies(chosen);
   const {result} = copies;
-  csv = () => new Blob([result.lines], {type: 'text/csv'});
+  showSaves({csv: () => new Blob([result.lines], {type: 'text/csv'}), series: result.series});
   shown = {copies};
   $('result').hidden = false;
   $('result').dataset.many = '';
@@ -230,9 +219,6 @@ function showCopies() {
   $('warning').hidden = true;
   $('answer').hidden = result.count > 0;
   showDates(result);
-  $('save-merged').disabled = result.count === 0;
-  $('save-spreadsheet').disabled = result.count === 0;
-  setText($('save-note'), '');
   writeResultWords();
   $('result').dataset.state = result.count === 0 ? 'no-readings' : 'log';
   chartReadings(result);
@@ -276,38 +262,7 @@ $('zoom-all').addEventListener('click', () => {
   zoomToAll();
 });
 
-$('save').addEventListener('click', () => {
-  if (csv) {
-    saveFile(csv(), 'readings.csv');
-  }
-});
-$('save-merged').addEventListener('click', () => {
-  if (csv) {
-    saveFile(csv(), 'readings-merged.csv');
-  }
-});
-
-// The same lines for a spreadsheet, made when asked for, by a worker of their own: a million
-// lines take a good part of a second.
-$('save-spreadsheet').addEventListener('click', async () => {
-  if (!csv) {
-    return;
-  }
-  const lines = await csv().arrayBuffer();
-  const maker = new Worker(workerUrl);
-  maker.onmessage = (event) => {
-    maker.terminate();
-    if (event.data.failure) {
-      say('status-spreadsheet-failed', {file: kSpreadsheetName, error: event.data.failure});
-      return;
-    }
-    saveFile(event.data.spreadsheet, kSpreadsheetName);
-  };
-  maker.onerror = (event) => {
-    say('status-spreadsheet-failed', {file: kSpreadsheetName, error: event.message});
-  };
-  maker.postMessage({spreadsheetOf: lines}, [lines]);
-});
+setUpSaves(workerUrl);
 
 $('skip-first-day').addEventListener('change', showPeriodSummary);
 for (const name of ['systolic', 'diastolic', 'pulse']) {

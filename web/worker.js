@@ -8,9 +8,11 @@
 // the messages (whole, and grouped by kind), plus the readings as numbers for the chart and what
 // the file's header says. Posted {spreadsheetOf} (the bytes of the reading lines), it answers with
 // readings-spreadsheet.csv; posted {workbookOf} (what workbookOf in workbook.js takes), with
-// readings.xlsx and how many sheets it has.
+// readings.xlsx and how many sheets it has; posted {fhirOf} (what fhirBundle in fhir.js takes),
+// with readings-fhir.json and what fhirBundle counted.
 /* global createExporter, exporterWasmBase64 */
 import {kNewline, kNine, kReturn, kZero} from './line-bytes.js';
+import {fhirBundle, kFhirType} from './fhir.js';
 import {groupMessages} from './message-kinds.js';
 import {spreadsheetBytes} from './spreadsheet.js';
 import {workbookOf} from './workbook.js';
@@ -364,6 +366,11 @@ self.onmessage = async (event) => {
     }
     if (event.data.workbookOf) {
       self.postMessage(await workbookOf(event.data.workbookOf));
+      return;
+    }
+    if (event.data.fhirOf) {
+      const {parts, ...counts} = fhirBundle(event.data.fhirOf);
+      self.postMessage({fhir: new Blob(parts, {type: kFhirType}), ...counts});
       return;
     }
     const result = await exportFile(event.data.name, event.data.bytes);

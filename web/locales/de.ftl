@@ -35,8 +35,37 @@ date-range = { $first } bis { $last }
 date-range-none = keiner
 save-readings = readings.csv speichern
 save-spreadsheet = readings-spreadsheet.csv speichern
+save-workbook = readings.xlsx speichern
+save-fhir = readings-fhir.json speichern
+time-zone-label = Für readings-fhir.json: die Zeitzone, auf die die Uhr des Handhelds eingestellt war
+save-making = { $file } wird erstellt …
+workbook-sheet = { $number ->
+    [1] Messwerte
+   *[other] Messwerte { $number }
+}
+workbook-sheets = readings.xlsx enthält die { $count } Messwerte auf { $sheets } Tabellenblättern: Ein Blatt fasst höchstens { $most }.
+fhir-saved = readings-fhir.json enthält { $count ->
+    [one] einen Messwert
+   *[other] { $count } Messwerte
+}, jeweils zur Uhrzeit des Geräts mit dem Abstand zu UTC, den { $zone } damals hatte.
+fhir-without-pulse = { $count ->
+    [one] Ein Messwert hat
+   *[other] { $count } Messwerte haben
+} einen Puls von 0, also keinen aufgezeichneten Puls: Für { $count ->
+    [one] ihn
+   *[other] sie
+} ist keine Herzfrequenz angegeben.
+fhir-blank = { $count ->
+    [one] Ein Messwert 0/0 wurde
+   *[other] { $count } Messwerte 0/0 wurden
+} weggelassen: Sie enthalten keine Messung.
+fhir-clock-changes = { $count ->
+    [one] Ein Messwert fällt
+   *[other] { $count } Messwerte fallen
+} in eine Stunde, die in { $zone } bei der Zeitumstellung übersprungen oder doppelt durchlaufen wurde: Sie erhalten den Abstand zu UTC, der vor der Umstellung galt.
+fhir-too-many = readings-fhir.json ist für höchstens { $most } Messwerte gedacht, dies sind { $count }: mehr, als eine Gesundheitsakte in einer Datei annimmt.
 save-nothing = Nichts zu speichern: Die Datei enthielt keine Messwerte.
-files-note = Für eine Tabellenkalkulation (Excel, LibreOffice, Numbers) nehmen Sie readings-spreadsheet.csv: eine Kopfzeile, Daten als 2003-03-07 und Uhrzeiten als 08:05, die Tabellenkalkulationen in jeder Sprache als Datum und Uhrzeit lesen. readings.csv enthält genau das, was der Befehl schreibt (3/7/2003,8:05, ohne Kopfzeile), für Programme, die dafür gemacht sind.
+files-note = Für eine Tabellenkalkulation (Excel, LibreOffice, Numbers) nehmen Sie readings.xlsx: Jedes Datum, jede Uhrzeit und jeder Wert darin ist ein Datum, eine Uhrzeit und eine Zahl, in jeder Sprache. readings-spreadsheet.csv enthält sie als Text (2003-03-07, 08:05): Tabellenkalkulationen lesen die Daten darin als Datum, LibreOffice lässt die Uhrzeiten aber als Text, wenn beim Öffnen nicht „Spezielle Zahlen erkennen“ angekreuzt ist. readings-fhir.json ist für eine Gesundheitsakte oder ein Patientenportal, das FHIR annimmt, den Standard für Gesundheitsdaten. readings.csv enthält genau, was das Kommandozeilenprogramm schreibt (3/7/2003,8:05, ohne Kopfzeile), für Programme, die dafür gemacht sind.
 print-report = Bericht drucken
 print-readings-choice = mit allen Messwerten des gezeigten Zeitraums ({ $count })
 print-hint = Die Übersicht, das Diagramm und die Monatstabelle, für Ihre Ärztin oder Ihren Arzt; wählen Sie im Druckfenster „Als PDF speichern“ für eine Datei.

@@ -37,8 +37,37 @@ date-range = { $first } to { $last }
 date-range-none = none
 save-readings = Save readings.csv
 save-spreadsheet = Save readings-spreadsheet.csv
+save-workbook = Save readings.xlsx
+save-fhir = Save readings-fhir.json
+time-zone-label = For readings-fhir.json: the time zone the handheld's clock was set to
+save-making = Making { $file }…
+workbook-sheet = { $number ->
+    [1] Readings
+   *[other] Readings { $number }
+}
+workbook-sheets = readings.xlsx holds the { $count } readings on { $sheets } sheets: a sheet holds { $most } at most.
+fhir-saved = readings-fhir.json holds { $count ->
+    [one] one reading
+   *[other] { $count } readings
+}, each at its clock time with the offset from UTC that { $zone } had then.
+fhir-without-pulse = { $count ->
+    [one] One reading has
+   *[other] { $count } readings have
+} a pulse of 0, which means none was recorded: no heart rate is given for { $count ->
+    [one] it
+   *[other] them
+}.
+fhir-blank = { $count ->
+    [one] One reading of 0/0 was
+   *[other] { $count } readings of 0/0 were
+} left out: they hold no measurement.
+fhir-clock-changes = { $count ->
+    [one] One reading falls
+   *[other] { $count } readings fall
+} in an hour that { $zone } skipped or went through twice when its clocks changed: they are given the offset in force before the change.
+fhir-too-many = readings-fhir.json is made for { $most } readings at most, and these are { $count }: more than a health record takes in one file.
 save-nothing = Nothing to save: the file gave no readings.
-files-note = For a spreadsheet (Excel, LibreOffice, Numbers), take readings-spreadsheet.csv: a header line, dates as 2003-03-07 and times as 08:05, which spreadsheets read as dates and times in every language. readings.csv holds exactly what the command writes (3/7/2003,8:05, no header), for programs made for it.
+files-note = For a spreadsheet (Excel, LibreOffice, Numbers), take readings.xlsx: every date, time and value in it is a date, a time and a number, in any language. readings-spreadsheet.csv holds them as text (2003-03-07, 08:05): spreadsheets take its dates as dates, but LibreOffice keeps its times as text unless "Detect special numbers" is ticked when it is opened. readings-fhir.json is for a health record or patient portal that takes FHIR, the standard for health data. readings.csv holds exactly what the command writes (3/7/2003,8:05, no header), for programs made for it.
 print-report = Print report
 print-readings-choice = with every reading of the dates shown ({ $count })
 print-hint = The summary, the chart and the month table, for your doctor; choose "Save as PDF" in the print window for a file.

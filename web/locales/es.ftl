@@ -35,8 +35,37 @@ date-range = del { $first } al { $last }
 date-range-none = ninguna
 save-readings = Guardar readings.csv
 save-spreadsheet = Guardar readings-spreadsheet.csv
+save-workbook = Guardar readings.xlsx
+save-fhir = Guardar readings-fhir.json
+time-zone-label = Para readings-fhir.json: la zona horaria en la que estaba ajustado el reloj del dispositivo
+save-making = Creando { $file }…
+workbook-sheet = { $number ->
+    [1] Mediciones
+   *[other] Mediciones { $number }
+}
+workbook-sheets = readings.xlsx contiene las { $count } mediciones en { $sheets } hojas: una hoja admite como máximo { $most }.
+fhir-saved = readings-fhir.json contiene { $count ->
+    [one] una medición
+   *[other] { $count } mediciones
+}, cada una a la hora del dispositivo con la diferencia respecto a UTC que tenía entonces { $zone }.
+fhir-without-pulse = { $count ->
+    [one] Una medición tiene
+   *[other] { $count } mediciones tienen
+} un pulso de 0, es decir, no registrado: no se indica frecuencia cardíaca para { $count ->
+    [one] ella
+   *[other] ellas
+}.
+fhir-blank = { $count ->
+    [one] Se omitió una medición de 0/0
+   *[other] Se omitieron { $count } mediciones de 0/0
+}: no contienen ninguna medida.
+fhir-clock-changes = { $count ->
+    [one] Una medición cae
+   *[other] { $count } mediciones caen
+} en una hora que { $zone } saltó o repitió al cambiar la hora: reciben la diferencia vigente antes del cambio.
+fhir-too-many = readings-fhir.json está pensado para { $most } mediciones como máximo, y estas son { $count }: más de las que una historia clínica acepta en un solo archivo.
 save-nothing = No hay nada que guardar: el archivo no dio ninguna medición.
-files-note = Para una hoja de cálculo (Excel, LibreOffice, Numbers), use readings-spreadsheet.csv: una línea de encabezado, fechas como 2003-03-07 y horas como 08:05, que las hojas de cálculo leen como fechas y horas en cualquier idioma. readings.csv contiene exactamente lo que escribe el comando (3/7/2003,8:05, sin encabezado), para los programas hechos para él.
+files-note = Para una hoja de cálculo (Excel, LibreOffice, Numbers), use readings.xlsx: cada fecha, hora y valor es en él una fecha, una hora y un número, en cualquier idioma. readings-spreadsheet.csv los contiene como texto (2003-03-07, 08:05): las hojas de cálculo leen sus fechas como fechas, pero LibreOffice deja las horas como texto si al abrirlo no está marcado «Detectar números especiales». readings-fhir.json es para una historia clínica o un portal del paciente que acepte FHIR, el estándar de datos de salud. readings.csv contiene exactamente lo que escribe el comando (3/7/2003,8:05, sin encabezado), para los programas hechos para él.
 print-report = Imprimir informe
 print-readings-choice = con todas las mediciones de las fechas mostradas ({ $count })
 print-hint = El resumen, el gráfico y la tabla mensual, para su médico; para obtener un archivo, elija «Guardar como PDF» en la ventana de impresión.

@@ -35,8 +35,37 @@ date-range = du { $first } au { $last }
 date-range-none = aucune
 save-readings = Enregistrer readings.csv
 save-spreadsheet = Enregistrer readings-spreadsheet.csv
+save-workbook = Enregistrer readings.xlsx
+save-fhir = Enregistrer readings-fhir.json
+time-zone-label = Pour readings-fhir.json : le fuseau horaire sur lequel l'horloge de l'appareil était réglée
+save-making = Création de { $file }…
+workbook-sheet = { $number ->
+    [1] Mesures
+   *[other] Mesures { $number }
+}
+workbook-sheets = readings.xlsx contient les { $count } mesures sur { $sheets } feuilles : une feuille en contient { $most } au plus.
+fhir-saved = readings-fhir.json contient { $count ->
+    [one] une mesure
+   *[other] { $count } mesures
+}, chacune à l'heure de l'appareil avec le décalage par rapport à UTC qu'avait alors { $zone }.
+fhir-without-pulse = { $count ->
+    [one] Une mesure a
+   *[other] { $count } mesures ont
+} un pouls de 0, c'est-à-dire non enregistré : aucune fréquence cardiaque n'est donnée pour { $count ->
+    [one] elle
+   *[other] elles
+}.
+fhir-blank = { $count ->
+    [one] Une mesure de 0/0 a été omise
+   *[other] { $count } mesures de 0/0 ont été omises
+} : elles ne contiennent aucune valeur mesurée.
+fhir-clock-changes = { $count ->
+    [one] Une mesure tombe
+   *[other] { $count } mesures tombent
+} dans une heure que { $zone } a sautée ou vécue deux fois lors d'un changement d'heure : elles reçoivent le décalage en vigueur avant le changement.
+fhir-too-many = readings-fhir.json est prévu pour { $most } mesures au plus, et celles-ci sont { $count } : plus qu'un dossier de santé n'en accepte dans un seul fichier.
 save-nothing = Rien à enregistrer : le fichier n'a donné aucune mesure.
-files-note = Pour un tableur (Excel, LibreOffice, Numbers), prenez readings-spreadsheet.csv : une ligne d'en-tête, les dates sous la forme 2003-03-07 et les heures sous la forme 08:05, que les tableurs lisent comme des dates et des heures dans toutes les langues. readings.csv contient exactement ce qu'écrit la commande (3/7/2003,8:05, sans en-tête), pour les programmes faits pour elle.
+files-note = Pour un tableur (Excel, LibreOffice, Numbers), prenez readings.xlsx : chaque date, heure et valeur y est une date, une heure et un nombre, dans toutes les langues. readings-spreadsheet.csv les contient sous forme de texte (2003-03-07, 08:05) : les tableurs y lisent les dates comme des dates, mais LibreOffice garde les heures comme du texte si « Détecter les nombres spéciaux » n'est pas coché à l'ouverture. readings-fhir.json est destiné à un dossier de santé ou à un portail patient qui accepte FHIR, la norme des données de santé. readings.csv contient exactement ce qu'écrit la commande (3/7/2003,8:05, sans en-tête), pour les programmes faits pour lui.
 print-report = Imprimer le rapport
 print-readings-choice = avec toutes les mesures des dates affichées ({ $count })
 print-hint = Le résumé, le graphique et le tableau mensuel, pour votre médecin ; choisissez « Enregistrer au format PDF » dans la fenêtre d'impression pour obtenir un fichier.

@@ -35,8 +35,37 @@ date-range = { $first } – { $last }
 date-range-none = nessuna
 save-readings = Salva readings.csv
 save-spreadsheet = Salva readings-spreadsheet.csv
+save-workbook = Salva readings.xlsx
+save-fhir = Salva readings-fhir.json
+time-zone-label = Per readings-fhir.json: il fuso orario su cui era impostato l'orologio del palmare
+save-making = Creazione di { $file }…
+workbook-sheet = { $number ->
+    [1] Misurazioni
+   *[other] Misurazioni { $number }
+}
+workbook-sheets = readings.xlsx contiene le { $count } misurazioni su { $sheets } fogli: un foglio ne contiene al massimo { $most }.
+fhir-saved = readings-fhir.json contiene { $count ->
+    [one] una misurazione
+   *[other] { $count } misurazioni
+}, ciascuna all'ora del palmare con la differenza da UTC che { $zone } aveva allora.
+fhir-without-pulse = { $count ->
+    [one] Una misurazione ha
+   *[other] { $count } misurazioni hanno
+} un polso di 0, cioè non registrato: per { $count ->
+    [one] essa
+   *[other] esse
+} non è indicata la frequenza cardiaca.
+fhir-blank = { $count ->
+    [one] Una misurazione di 0/0 è stata omessa
+   *[other] { $count } misurazioni di 0/0 sono state omesse
+}: non contengono alcuna misura.
+fhir-clock-changes = { $count ->
+    [one] Una misurazione cade
+   *[other] { $count } misurazioni cadono
+} in un'ora che { $zone } ha saltato o vissuto due volte al cambio dell'ora: ricevono la differenza in vigore prima del cambio.
+fhir-too-many = readings-fhir.json è pensato per al massimo { $most } misurazioni, e queste sono { $count }: più di quante un fascicolo sanitario ne accetti in un solo file.
 save-nothing = Niente da salvare: il file non ha dato misurazioni.
-files-note = Per un foglio di calcolo (Excel, LibreOffice, Numbers) usa readings-spreadsheet.csv: una riga di intestazione, date come 2003-03-07 e orari come 08:05, che i fogli di calcolo leggono come date e orari in ogni lingua. readings.csv contiene esattamente ciò che scrive il comando (3/7/2003,8:05, senza intestazione), per i programmi fatti per esso.
+files-note = Per un foglio di calcolo (Excel, LibreOffice, Numbers) usa readings.xlsx: ogni data, ora e valore è una data, un'ora e un numero, in qualsiasi lingua. readings-spreadsheet.csv li contiene come testo (2003-03-07, 08:05): i fogli di calcolo leggono le date come date, ma LibreOffice lascia le ore come testo se all'apertura non è spuntato "Individua numeri speciali". readings-fhir.json è per un fascicolo sanitario o un portale per pazienti che accetta FHIR, lo standard per i dati sanitari. readings.csv contiene esattamente ciò che scrive il comando (3/7/2003,8:05, senza intestazione), per i programmi fatti per esso.
 print-report = Stampa il referto
 print-readings-choice = con tutte le misurazioni delle date mostrate ({ $count })
 print-hint = Il riepilogo, il grafico e la tabella mensile, per il tuo medico; per un file scegli «Salva come PDF» nella finestra di stampa.

@@ -35,8 +35,22 @@ date-range = { $first }～{ $last }
 date-range-none = なし
 save-readings = readings.csvを保存
 save-spreadsheet = readings-spreadsheet.csvを保存
+save-workbook = readings.xlsxを保存
+save-fhir = readings-fhir.jsonを保存
+time-zone-label = readings-fhir.json用：携帯端末の時計が合わせてあったタイムゾーン
+save-making = { $file }を作成しています…
+workbook-sheet = { $number ->
+    [1] 測定値
+   *[other] 測定値 { $number }
+}
+workbook-sheets = readings.xlsxには{ $count }件の測定値が{ $sheets }枚のシートに入っています（1枚のシートに入るのは最大{ $most }件です）。
+fhir-saved = readings-fhir.jsonには{ $count }件の測定値が入っています。それぞれ端末の時刻に、{ $zone }の当時のUTCとの時差を付けています。
+fhir-without-pulse = { $count }件の測定値は脈拍が0（記録なし）のため、心拍数を含めていません。
+fhir-blank = 0/0の測定値{ $count }件は測定値を含まないため、除外しました。
+fhir-clock-changes = { $count }件の測定値は、{ $zone }で時刻の切り替えにより飛ばされたか二度あった時間帯に当たります。切り替え前の時差を付けています。
+fhir-too-many = readings-fhir.jsonは最大{ $most }件の測定値を想定していますが、この記録は{ $count }件あり、電子カルテが1つのファイルで受け付ける量を超えています。
 save-nothing = 保存するものはありません：このファイルから測定値は得られませんでした。
-files-note = 表計算ソフト（Excel、LibreOffice、Numbers）にはreadings-spreadsheet.csvを使ってください。見出し行があり、日付は2003-03-07、時刻は08:05の形で、どの言語の表計算ソフトでも日付と時刻として読み込まれます。readings.csvはコマンドが書き出すとおりの内容（3/7/2003,8:05、見出しなし）で、それを前提としたプログラム向けです。
+files-note = 表計算ソフト（Excel、LibreOffice、Numbers）にはreadings.xlsxをお使いください。日付・時刻・値はどの言語でも日付・時刻・数値として入っています。readings-spreadsheet.csvはそれらを文字（2003-03-07、08:05）で保存します。表計算ソフトは日付を日付として読み込みますが、LibreOfficeでは開くときに「特殊な数値を検出」にチェックを入れないと時刻が文字のままになります。readings-fhir.jsonは、医療データの標準であるFHIRを受け付ける電子カルテや患者ポータル向けです。readings.csvはコマンドが書き出す内容そのもの（3/7/2003,8:05、見出し行なし）で、それに対応したプログラム向けです。
 print-report = レポートを印刷
 print-readings-choice = 表示中の期間のすべての測定値を含める（{ $count }件）
 print-hint = 概要、グラフ、月別の表を医師に。ファイルにするには、印刷画面で「PDFとして保存」を選んでください。

@@ -1,8 +1,8 @@
 // The sample in the other engines people open the page in, from file:// as they open it, chosen
 // through the page's own file input: Firefox ESR (puppeteer over WebDriver BiDi) and WebKitGTK,
 // the engine of Safari (MiniBrowser under WebKitWebDriver, on a virtual display), each in
-// English, German and Japanese, and at a phone's width; and two copies of a log merged. Chromium's
-// cases are in the other tests.
+// English, German and Japanese (readings.csv, readings.xlsx and readings-fhir.json saved), and at
+// a phone's width; and two copies of a log merged. Chromium's cases are in the other tests.
 //
 //   node --test web/tests/engines.test.mjs    (after scripts/build-web)
 import assert from 'node:assert/strict';
@@ -14,6 +14,7 @@ import {test} from 'node:test';
 import {examples, layoutFaults, pageUrl, pageView, printedPages, resultShown, saveCsv, saveFile, startFirefox, usRow}
   from './browser.mjs';
 import {palmDatabase} from './palm-database.mjs';
+import {checkFhir, checkWorkbook} from './typed-files.mjs';
 import {startWebKit} from './webkit.mjs';
 
 // In the page: the export of `fileName` is shown, or the page has said that it could not run it
@@ -71,6 +72,13 @@ async function checkSample(drive, language, lang) {
   assert.deepEqual(view.rows, expected.toString().trimEnd().split('\n').map(language.row));
   const saved = await drive.save();
   assert.ok(saved.equals(expected), 'readings.csv differs from sample.csv');
+  // The typed files: the workbook under the page's own headings, FHIR with Japan's offset.
+  const headings = await drive.execute(() => [...document.querySelectorAll('#readings thead th')].map((cell) => cell.textContent.trim()));
+  checkWorkbook(await drive.saveAs('#save-workbook', 'readings.xlsx'), expected.toString('latin1'), headings);
+  await drive.execute(() => {
+    document.getElementById('time-zone').value = 'Asia/Tokyo';
+  });
+  checkFhir((await drive.saveAs('#save-fhir', 'readings-fhir.json')).toString('utf8'), expected.toString('latin1'), {offset: '+09:00'});
   // On a phone's screen: no text overlaps, none is cut at the edge.
   const width = await drive.narrow(390, 844);
   assert.ok(width <= 460, `the page is ${width} px wide`);
@@ -93,6 +101,7 @@ for (const language of languages) {
         settle: (name) => page.waitForFunction(settled, {timeout: 60000, polling: 50}, name),
         view: () => page.evaluate(pageView),
         save: () => saveCsv(page, downloads),
+        saveAs: (button, name) => saveFile(page, downloads, name, {button}),
         narrow: async (width, height) => {
           await page.setViewport({width, height});
           return page.evaluate(() => document.documentElement.clientWidth);
@@ -123,6 +132,10 @@ for (const language of languages) {
         save: async () => {
           const button = await session.find('#save');
           return saveCsv(null, home, () => session.click(button));
+        },
+        saveAs: async (selector, name) => {
+          const button = await session.find(selector);
+          return saveFile(null, home, name, {press: () => session.click(button)});
         },
         // MiniBrowser's window is as narrow as its toolbar lets it be (447 px).
         narrow: async (width, height) => {

@@ -4,37 +4,16 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {strFromU8, unzipSync} from 'fflate';
-
 import {kReadingsPerSheet, readingSheets, workbookOf} from '../workbook.js';
 import {seriesOf} from './series.mjs';
+import {workbookCells} from './workbook-cells.mjs';
 
 const kHeader = ['Datum', 'Uhrzeit', 'Systolisch', 'Diastolisch', 'Puls'];
 
-// The parts of the workbook that say what its cells are: the sheets' XML by name, the shared
-// strings and the number format of each cell style.
+// The workbook `options` make, read back.
 async function readBack(options) {
   const {workbook, sheets} = await workbookOf({header: kHeader, sheetNames: ['Messwerte', 'Messwerte 2', 'Messwerte 3'], ...options});
-  const files = unzipSync(new Uint8Array(await workbook.arrayBuffer()));
-  const text = (path) => strFromU8(files[path]);
-  const unescape = (value) => value.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&amp;/g, '&');
-  const strings = [...text('xl/sharedStrings.xml').matchAll(/<si><t[^>]*>([^<]*)<\/t><\/si>/g)].map(([, t]) => unescape(t));
-  const styles = text('xl/styles.xml');
-  const formats = new Map([...styles.matchAll(/<numFmt numFmtId="(\d+)" formatCode="([^"]*)"/g)].map(([, id, code]) => [id, code]));
-  const cellFormats = [...styles.match(/<cellXfs[^>]*>(.*)<\/cellXfs>/)[1].matchAll(/<xf([^>]*)>/g)]
-      .map(([, attributes]) => formats.get(/numFmtId="(\d+)"/.exec(attributes)?.[1]) ?? 'General');
-  const names = [...text('xl/workbook.xml').matchAll(/<sheet [^>]*name="([^"]*)"/g)].map(([, name]) => unescape(name));
-  const sheetXml = names.map((_, i) => text(`xl/worksheets/sheet${i + 1}.xml`));
-  // Each sheet's rows as cells {ref, kind, value}: a string's text, or a number's value with its
-  // format.
-  const rows = sheetXml.map((xml) => [...xml.matchAll(/<row [^>]*>(.*?)<\/row>/g)].map(([, cells]) =>
-    [...cells.matchAll(/<c ([^>]*)><v>([^<]*)<\/v><\/c>/g)].map(([, attributes, value]) => {
-      const attribute = (name) => new RegExp(`\\b${name}="([^"]*)"`).exec(attributes)?.[1];
-      const format = cellFormats[Number(attribute('s') ?? 0)];
-      return attribute('t') === 's' ? {ref: attribute('r'), string: strings[Number(value)]} :
-        {ref: attribute('r'), number: Number(value), format};
-    })));
-  return {sheets, names, sheetXml, rows};
+  return {sheets, ...workbookCells(new Uint8Array(await workbook.arrayBuffer()))};
 }
 
 test('a row per reading: a date cell, a time cell and three numbers, under the header', async () => {
