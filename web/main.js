@@ -140,6 +140,7 @@ function show(name, result) {
   const warning = fileWarning(result.header, result.series);
   shown = {name, result, warning};
   $('result').hidden = false;
+  $('result').toggleAttribute('data-empty', result.count === 0);
   delete $('result').dataset.many;
   $('add-copy').hidden = false;
   $('file-name').textContent = name;
@@ -148,20 +149,22 @@ function show(name, result) {
   } else {
     setWords($('database-name'), 'database-name-none');
   }
-  if (warning) {
-    const answer = answerTo(warning);
+  const answer = warning ? answerTo(warning) : null;
+  if (answer) {
     setWords($('warning'), answer.id, answer.args);
   }
   $('warning').hidden = !warning;
   $('answer').hidden = Boolean(warning) || result.count > 0;
+  // Nothing to show anyway of a file that gave no readings.
+  $('show-anyway-row').hidden = result.count === 0;
   showDates(result);
-  showMessages(result);
-  if (result.count === 0) {
-    $('result').dataset.state = 'no-readings';
-    chartReadings(result);
-  } else if (warning) {
+  showMessages(result, answer);
+  if (warning) {
     $('result').dataset.state = 'not-log';
     drawChart(null);
+  } else if (result.count === 0) {
+    $('result').dataset.state = 'no-readings';
+    chartReadings(result);
   } else {
     showReadings();
   }
@@ -214,6 +217,7 @@ function showCopies() {
   showSaves({csv: () => new Blob([result.lines], {type: 'text/csv'}), series: result.series});
   shown = {copies};
   $('result').hidden = false;
+  $('result').toggleAttribute('data-empty', result.count === 0);
   $('result').dataset.many = '';
   $('add-copy').hidden = false;
   $('warning').hidden = true;

@@ -8,14 +8,29 @@ const $ = (id) => document.getElementById(id);
 
 let messagesFile = null;
 let shown = null;  // the result whose messages are shown
+let plainAnswer = null;  // the page's answer for a file that is not a log, as a message
 
 // The outcome of the export `result` in the reader's words.
 export const outcomeOf = (result) => sentences(describeOutcome(result.status, result.count, result.messageGroups));
 
-// Shows the outcome and the messages of `result`.
-export function showMessages(result) {
+// The Result row: the outcome of the export, or for a file that is not a log the page's one
+// answer (a message {id, args}), since the command's account of it as a damaged log is beside
+// the point.
+function writeOutcome() {
+  if (plainAnswer) {
+    setWords($('outcome'), plainAnswer.id, plainAnswer.args);
+  } else {
+    $('outcome').textContent = outcomeOf(shown);
+  }
+}
+
+// Shows the outcome and the messages of `result`; `answer`, the answer for a file that is not a
+// log, or null. Such a file's messages are kept whole behind their disclosure, and not counted
+// by kind in words that speak of damage.
+export function showMessages(result, answer = null) {
   shown = result;
-  $('outcome').textContent = outcomeOf(result);
+  plainAnswer = answer;
+  writeOutcome();
 
   const groups = document.createElement('ul');
   groups.id = 'message-groups';
@@ -44,12 +59,13 @@ export function showMessages(result) {
   setWords($('message-summary'), 'message-summary', {lines: result.messageLines, status: result.status});
   messagesFile = result.messagesFile;
   $('problem').hidden = result.messageLines === 0;
+  $('message-groups').hidden = answer !== null;
 }
 
 // The outcome is sentences of several messages: written anew in a new language.
 onLanguageChange(() => {
-  if (shown) {
-    $('outcome').textContent = outcomeOf(shown);
+  if (shown && !plainAnswer) {
+    writeOutcome();
   }
 });
 

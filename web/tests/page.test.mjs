@@ -224,6 +224,64 @@ describe('files that do not look like a blood-pressure log', () => {
   }
 });
 
+describe('a file that is not a log, damaged as a log would be, gets one answer everywhere', () => {
+  // A JPEG's first bytes, then noise: read as a log, its list's readings lie past the end. And
+  // the JPEG over a database above, cut inside its last reading: two readings, and one past the end.
+  const noise = Buffer.alloc(4000);
+  let seed = 12345;
+  for (let i = 0; i < noise.length; ++i) {
+    seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
+    noise[i] = seed >>> 24;
+  }
+  noise.set([0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, ...Buffer.from('JFIF\0')]);
+  const photo = palmDatabase([[2003, 5, 17, 7, 5], [2003, 5, 17, 21, 30], [2003, 5, 18, 6, 55]]);
+  photo.fill(0, 0, 72);
+  photo.set([0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, ...Buffer.from('JFIF\0')]);
+  const cases = [
+    {file: 'photo-noise.pdb', bytes: noise, readings: 0},
+    {file: 'photo-cut.pdb', bytes: photo.subarray(0, photo.length - 4), readings: 2},
+  ];
+  // In the page: what a reader sees of the status and the result, and of the Result row.
+  const seen = () => ({
+    text: `${document.getElementById('status').innerText}\n${document.getElementById('result').innerText}`,
+    outcome: document.getElementById('outcome').textContent,
+    answer: document.getElementById('warning').textContent,
+    disclosure: document.getElementById('message-details').checkVisibility(),
+  });
+  for (const c of cases) {
+    test(`${c.file}: ${c.readings} readings`, async () => {
+      writeFileSync(join(folder, c.file), c.bytes);
+      const expected = commandResult(folder, c.file);
+      assert.equal(expected.readings, c.readings);
+      assert.equal(expected.status, 3);
+      const {page, errors, downloads} = await openPage(browser);
+      await choose(page, join(folder, c.file));
+      await waitForResult(page, c.file);
+      const states = [await page.evaluate(seen)];
+      if (c.readings > 0) {
+        await page.click('#show-anyway');
+        await waitForResult(page, c.file);
+        states.push(await page.evaluate(seen));
+      } else {
+        assert.equal(await page.$eval('#show-anyway', (button) => button.checkVisibility()), false);
+      }
+      for (const state of states) {
+        assert.doesNotMatch(state.text, /damage|left out|another copy|past the end|not read/i);
+        assert.match(states[0].answer, /^This file is not a blood-pressure log: it seems to be a JPEG image\./);
+        assert.equal(state.outcome, states[0].answer);
+        assert.equal(state.disclosure, true);
+      }
+      // The command's own words, whole, behind the disclosure and in messages.txt.
+      assert.equal(await page.$eval('#messages', (messages) => messages.textContent), expected.messages);
+      assert.equal((await saveFile(page, downloads, 'messages.txt', {button: '#save-messages'})).toString('latin1'),
+          expected.messages);
+      assert.deepEqual(errors, []);
+      await page.close();
+      rmSync(downloads, {recursive: true, force: true});
+    });
+  }
+});
+
 test('thousands of messages: counted by kind in a few lines, below the result, Save and the chart', async () => {
   // 2,000 readings, the first 500 dated 1965, and 1,000 more whose data the file does not hold.
   const stamps = Array.from({length: 3000}, (_, i) => [i < 500 ? 1965 : 2003, 1 + (i % 12), 1 + (i % 28), i % 24, 0]);
