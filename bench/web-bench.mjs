@@ -10,8 +10,10 @@
 // with the month table, which follows on its own. Every time is taken inside the page, with its
 // own clock, so the way an engine is driven does not count. Several copies of a log, chosen
 // together, are timed to their merged log's chart; in Chromium, the memory the browser's
-// processes take for the result is noted too. Prints one line per run and, for each engine, the
-// medians.
+// processes take for the result is noted too. For one file with readings, each save that makes a
+// file of its own (readings.xlsx, readings-fhir.json) is timed from the click to the file handed to
+// the browser, with its size and the longest gap of the timer meanwhile. Prints one line per run
+// and, for each engine, the medians.
 //
 //   node bench/web-bench.mjs DATABASE[,DATABASE...] [RUNS [ENGINE...]]
 //                                      (ENGINE: chromium, firefox, webkit; all three by default)
@@ -217,6 +219,38 @@ function startZoom(from, to) {
   });
 }
 
+// The saves timed: the button, and the file it saves.
+const kSaves = [['save-workbook', 'readings.xlsx'], ['save-fhir', 'readings-fhir.json']];
+
+// In the page: clicks save button `id` and notes in window.benchSave the milliseconds until the
+// file is handed to the browser (the page makes an address of its Blob for the download), its
+// size, and the longest gap between ticks of a 10 ms timer meanwhile; {disabled} for a button the
+// page offers not.
+function startSave(id) {
+  const button = document.getElementById(id);
+  if (button.disabled) {
+    window.benchSave = {disabled: true};
+    return;
+  }
+  window.benchSave = null;
+  const start = performance.now();
+  let last = start;
+  let longestPause = 0;
+  const tick = setInterval(() => {
+    const now = performance.now();
+    longestPause = Math.max(longestPause, now - last);
+    last = now;
+  }, 10);
+  const createObjectURL = URL.createObjectURL;
+  URL.createObjectURL = (blob) => {
+    URL.createObjectURL = createObjectURL;
+    clearInterval(tick);
+    window.benchSave = {ms: performance.now() - start, bytes: blob.size, longestPause};
+    return createObjectURL(blob);
+  };
+  button.click();
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => (value === null ? '-' : `${value.toFixed(0)} ms`);
 
@@ -227,6 +261,7 @@ async function measure(name) {
   const tasks = [];
   const memory = [];
   const zooms = new Map(kZooms.map(([zoomName]) => [zoomName, {shown: [], withMonths: []}]));
+  const saves = new Map(kSaves.map(([, file]) => [file, []]));
   try {
     for (let run = 1; run <= runs; ++run) {
       await engine.load();
@@ -259,6 +294,15 @@ async function measure(name) {
           zoomed.push(`${zoomName} ${ms(shown)} (${ms(withMonths)})`);
         }
         console.log(`  zoom to ${zoomed.join(', ')}; in brackets, with the month table`);
+        const saved = [];
+        for (const [id, file] of kSaves) {
+          await engine.run(startSave, id);
+          const answer = await engine.waitFor(() => window.benchSave, [], 600000);
+          saves.get(file).push(answer);
+          saved.push(answer.disabled ? `${file} not offered` :
+            `${file} ${ms(answer.ms)}, ${(answer.bytes / 2 ** 20).toFixed(1)} MiB, longest timer gap ${ms(answer.longestPause)}`);
+        }
+        console.log(`  save ${saved.join('; ')}`);
       }
     }
   } finally {
@@ -273,6 +317,9 @@ async function measure(name) {
     memory: memory[0] === null ? null : median(memory),
     zooms: [...zooms].filter(([, values]) => values.shown.length > 0).map(([zoomName, values]) =>
       `${zoomName} ${ms(median(values.shown))} (${ms(median(values.withMonths))})`),
+    saves: [...saves].filter(([, values]) => values.length > 0 && !values[0].disabled).map(([file, values]) =>
+      `${file} ${ms(median(values.map((value) => value.ms)))}, ${(values[0].bytes / 2 ** 20).toFixed(1)} MiB, ` +
+      `longest timer gap ${ms(median(values.map((value) => value.longestPause)))}`),
   };
 }
 
@@ -290,5 +337,8 @@ for (const result of results) {
       (result.memory === null ? '' : `, the browser's processes ${result.memory.toFixed(0)} MiB more`));
   if (result.zooms.length > 0) {
     console.log(`    zoom to ${result.zooms.join(', ')}`);
+  }
+  if (result.saves.length > 0) {
+    console.log(`    save ${result.saves.join('; ')}`);
   }
 }

@@ -41,6 +41,21 @@ const catalogs = {
   },
 };
 
+// The workbook library zips its files in workers of fflate's own, which an engine may refuse to
+// start from a worker (WebKit, for a page opened from the file system); the page makes the
+// workbook in a worker already, so there the zip runs in that worker, at once.
+const zipInThisWorker = {
+  name: 'zip-in-this-worker',
+  setup(build) {
+    build.onLoad({filter: /[\\/]write-excel-file[\\/]modules[\\/]zip[\\/]zipToArrayBuffer\.js$/}, (args) => ({
+      contents: "import zipSync from './zipToArrayBufferSync.js';\n" +
+        'export default (files) => Promise.resolve(zipSync(files));\n',
+      loader: 'js',
+      resolveDir: dirname(args.path),
+    }));
+  },
+};
+
 // A module and what it imports as one script. The same sources give the same bytes.
 async function bundle(entry, format) {
   const result = await build({
@@ -53,7 +68,7 @@ async function bundle(entry, format) {
     charset: 'utf8',
     write: false,
     logLevel: 'error',
-    plugins: [catalogs],
+    plugins: [catalogs, zipInThisWorker],
   });
   return result.outputFiles[0].text.trimEnd();
 }

@@ -37,16 +37,11 @@ const kEntriesPerPart = 2000;
 const millimetresOfMercury = (value) => ({value, unit: 'mmHg', system: kUcum, code: 'mm[Hg]'});
 const beatsPerMinute = (value) => ({value, unit: 'beats/minute', system: kUcum, code: '/min'});
 
-// Temporary ids for the Bundle's entries (a server gives each resource its own): ten random bytes
-// of this Bundle, then the entry's number. Version 8 (RFC 9562) says the layout is this one's.
-function entryIds() {
-  const bytes = crypto.getRandomValues(new Uint8Array(10));
-  bytes[6] = (bytes[6] & 0x0f) | 0x80;
-  bytes[8] = (bytes[8] & 0x3f) | 0x80;
-  const hex = Array.from(bytes, (byte) => byte.toString(16).padStart(2, '0')).join('');
-  const prefix = `urn:uuid:${hex.slice(0, 8)}-${hex.slice(8, 12)}-${hex.slice(12, 16)}-${hex.slice(16, 20)}-`;
-  return (n) => prefix + n.toString(16).padStart(12, '0');
-}
+// Ids for the Bundle's entries, which a server replaces with its own: this project's prefix and
+// the entry's number, as a version 8 (RFC 9562) UUID, whose layout is its maker's. The same
+// readings give the same file, byte for byte, from every save.
+const kEntryPrefix = 'urn:uuid:76656c6c-6f72-8000-8000-';
+const entryId = (n) => kEntryPrefix + n.toString(16).padStart(12, '0');
 
 function observationEntry(fullUrl, identifier, resource) {
   return {
@@ -66,8 +61,7 @@ function observationEntry(fullUrl, identifier, resource) {
 export function fhirBundle({series, zone, name = ''}) {
   const [times, systolic, diastolic, pulse] = series;
   const offsets = new ZoneOffsets(zone);
-  const idOf = entryIds();
-  const patientId = idOf(0);
+  const patientId = entryId(0);
   const subject = {reference: patientId};
   const person = name.trim();
   const parts = ['{"resourceType":"Bundle","type":"transaction","entry":['];
@@ -111,7 +105,7 @@ export function fhirBundle({series, zone, name = ''}) {
     const common = {status: 'final', category: kVitalSigns, subject, effectiveDateTime: `${clock}:00${offsetText(offset)}`};
     const identifier = `${clock}/${values}/${place}`;
     ++counts.readings;
-    add(observationEntry(idOf(entries), identifier, {
+    add(observationEntry(entryId(entries), identifier, {
       meta: {profile: [kBloodPressureProfile]},
       ...common,
       code: kBloodPressureCode,
@@ -124,7 +118,7 @@ export function fhirBundle({series, zone, name = ''}) {
       ++counts.withoutPulse;
       continue;
     }
-    add(observationEntry(idOf(entries), identifier + kHeartRateSuffix, {
+    add(observationEntry(entryId(entries), identifier + kHeartRateSuffix, {
       meta: {profile: [kHeartRateProfile]},
       ...common,
       code: kHeartRateCode,

@@ -239,3 +239,27 @@ test('WebKitGTK: two copies of a log merged', async () => {
     rmSync(home, {recursive: true, force: true});
   }
 });
+
+// A workbook large enough that the library's zip would start workers of its own, which WebKit
+// refuses to start from the page's worker when the page is opened from the file system.
+test('WebKitGTK: readings.xlsx of 5,000 readings', async () => {
+  const home = mkdtempSync(join(tmpdir(), 'vellorin-webkit-home-'));
+  const session = await startWebKit(home);
+  try {
+    const stamps = Array.from({length: 5000}, (_, i) => [2004 + Math.floor(i / 1000), 1 + (i % 12), 1 + (i % 28),
+      i % 24, i % 60, 100 + (i % 80), 60 + (i % 40), 50 + (i % 50)]);
+    const log = join(home, 'long.pdb');
+    writeFileSync(log, palmDatabase(stamps));
+    const lines = stamps.map(([year, month, day, hour, minute, ...values]) =>
+      `${month}/${day}/${year},${hour}:${String(minute).padStart(2, '0')},${values.join(',')}\n`).join('');
+    await session.goto(pageUrl);
+    await session.sendKeys(await session.find('#database'), log);
+    await session.waitFor(settled, ['long.pdb'], 60000);
+    const headings = await session.execute(() => [...document.querySelectorAll('#readings thead th')].map((cell) => cell.textContent.trim()));
+    const button = await session.find('#save-workbook');
+    checkWorkbook(await saveFile(null, home, 'readings.xlsx', {press: () => session.click(button)}), lines, headings);
+  } finally {
+    await session.close();
+    rmSync(home, {recursive: true, force: true});
+  }
+});

@@ -111,14 +111,14 @@ test('the Patient holds the name given and nothing else about the person', () =>
   }
 });
 
-test('every entry has its own temporary id, a UUID, fresh in each Bundle', () => {
-  const first = bundleOf(kReadings).bundle.entry.map(({fullUrl}) => fullUrl);
-  const second = bundleOf(kReadings).bundle.entry.map(({fullUrl}) => fullUrl);
-  for (const fullUrl of first) {
+test('every entry has its own temporary id, a UUID, and the same readings give the same file', () => {
+  const first = bundleOf(kReadings).bundle;
+  const ids = first.entry.map(({fullUrl}) => fullUrl);
+  for (const fullUrl of ids) {
     assert.match(fullUrl, /^urn:uuid:[0-9a-f]{8}-[0-9a-f]{4}-8[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
   }
-  assert.equal(new Set(first).size, first.length);
-  assert.equal(new Set([...first, ...second]).size, 2 * first.length);
+  assert.equal(new Set(ids).size, ids.length);
+  assert.deepEqual(bundleOf(kReadings).bundle, first);
 });
 
 test('a reading has the same identifiers in every Bundle it is in, and equal readings of a minute differ', () => {

@@ -60,6 +60,3 @@ export function checkFhir(text, lines, {offset, name = null}) {
   assert.equal(identifiers.size, observations.length, 'an identifier for each Observation');
   return bundle;
 }
-
-// The bundle's content, without the ids of its entries (a save's own, each time new).
-export const withoutEntryIds = (bundle) => JSON.stringify(bundle).replace(/urn:uuid:[0-9a-f-]+/g, 'urn:uuid:…');

@@ -11,7 +11,7 @@ import {after, before, test} from 'node:test';
 
 import {choose, examples, openPage, saveFile, startBrowser, waitForResult} from './browser.mjs';
 import {palmDatabase} from './palm-database.mjs';
-import {checkFhir, checkWorkbook, withoutEntryIds} from './typed-files.mjs';
+import {checkFhir, checkWorkbook} from './typed-files.mjs';
 
 const sampleLines = readFileSync(join(examples, 'sample.csv'), 'latin1');
 
@@ -45,7 +45,8 @@ test('the sample in English, German and Japanese: the same cells under the page\
     checkWorkbook(workbook, sampleLines, header);
     rows.push(header);
     const fhir = await saveFile(page, downloads, 'readings-fhir.json', {button: '#save-fhir'});
-    bundles.push(withoutEntryIds(checkFhir(fhir.toString('utf8'), sampleLines, {offset: '+09:00', name: 'Erika Mustermann'})));
+    checkFhir(fhir.toString('utf8'), sampleLines, {offset: '+09:00', name: 'Erika Mustermann'});
+    bundles.push(fhir.toString('utf8'));
     if (language === 'en-US') {
       assert.equal(await note(page), 'readings-fhir.json holds 67 readings, each at its clock time with the offset from UTC ' +
           'that Asia/Tokyo had then.');
@@ -54,7 +55,7 @@ test('the sample in English, German and Japanese: the same cells under the page\
     rmSync(downloads, {recursive: true, force: true});
   }
   assert.equal(new Set(rows.map(String)).size, 3, 'each language its own headings');
-  assert.equal(new Set(bundles).size, 1, 'the same FHIR file in every language');
+  assert.equal(new Set(bundles).size, 1, 'the same FHIR file, byte for byte, in every language');
 });
 
 test('two copies of a log merged: both files hold the merged log', async () => {
