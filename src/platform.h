@@ -32,7 +32,7 @@ ReadResult readFileAt(int descriptor, std::uint64_t offset, std::span<std::uint8
 
 // What the open file's type says of its contents.
 struct ContentsCheck {
-  bool unstable = false;  // a device or a socket: its bytes may change between reads, and not end
+  bool unstable = false;  // a character device or a socket: its bytes may change, and not end
   int error = 0;          // the platform's error number when the type could not be learnt
 };
 ContentsCheck checkContents(int descriptor);

@@ -15,6 +15,11 @@
 
 #include "memory_input.h"
 #include "pdb_builder.h"
+#ifndef _WIN32
+#include <sys/stat.h>
+
+#include "platform_posix.h"
+#endif
 
 namespace {
 
@@ -193,6 +198,27 @@ TEST(InputFile, ShortReadsAreReadOnAndAFailedLoadLeavesNoStaleBlock) {
   }
   std::filesystem::remove(path);
 }
+
+#ifndef _WIN32
+// What a file's type says of its contents, as the system would report the type. A block device
+// (a raw disk image on a loop device) is read to its end like a file; a character device or a
+// socket may never end.
+TEST(InputFile, OnlyCharacterDevicesAndSocketsAreRefusedForTheirType) {
+  struct Case {
+    const char* what;
+    mode_t type;
+    bool unstable;
+  };
+  const std::vector<Case> cases{
+      {"a regular file", S_IFREG | 0644, false},    {"a block device", S_IFBLK | 0660, false},
+      {"a directory", S_IFDIR | 0755, false},       {"a pipe", S_IFIFO | 0600, false},
+      {"a character device", S_IFCHR | 0666, true}, {"a socket", S_IFSOCK | 0777, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(unstableContents(c.type), c.unstable) << c.what;
+  }
+}
+#endif
 
 TEST(InputFile, OpenReportsThePlatformError) {
   const auto storage = std::make_unique<FileInput::Storage>();
