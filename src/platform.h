@@ -51,6 +51,14 @@ void releaseMemory(std::span<std::uint8_t> memory);
 #ifdef _WIN32
 #include <string>
 
+#include "console_window.h"
+
+// What the system says of the console the run is attached to.
+ConsoleFacts consoleFacts();
+
+// Writes `text` on the console and waits until Enter is pressed there, or its input ends or fails.
+void sayAndWaitForEnter(std::string_view text);
+
 // Windows gives a program's narrow interfaces their names in the ANSI code page, which cannot hold
 // every character a file name may have: the tool takes its arguments and opens its file through
 // the UTF-16 interfaces, and in between keeps every name in UTF-8.
