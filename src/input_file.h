@@ -62,8 +62,8 @@ class FileInput final : public InputSource {
   // Returns 0, or the platform's error number when the file cannot be opened.
   int open(const char* path);
   void close();
-  // A regular file holds the same bytes at each read, and ends. So does a directory or a pipe, as
-  // far as the walk goes: reading them fails at once.
+  // A regular file holds the same bytes at each read, and ends, and so does a block device. So
+  // does a directory or a pipe, as far as the walk goes: reading them fails at once.
   [[nodiscard]] ContentsCheck checkContents() const;
 
   ReadView view(std::span<std::uint8_t> scratch) override;

@@ -39,5 +39,8 @@ int wmain(int argc, wchar_t* argv[]) {
   if (consoleCodePage != 0) {
     (void)SetConsoleOutputCP(consoleCodePage);
   }
+  if (keepsWindowOpen(consoleFacts())) {
+    sayAndWaitForEnter(kWindowAdvice);
+  }
   return static_cast<int>(status);
 }

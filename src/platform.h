@@ -32,7 +32,7 @@ ReadResult readFileAt(int descriptor, std::uint64_t offset, std::span<std::uint8
 
 // What the open file's type says of its contents.
 struct ContentsCheck {
-  bool unstable = false;  // a device or a socket: its bytes may change between reads, and not end
+  bool unstable = false;  // a character device or a socket: its bytes may change, and not end
   int error = 0;          // the platform's error number when the type could not be learnt
 };
 ContentsCheck checkContents(int descriptor);
@@ -50,6 +50,14 @@ void releaseMemory(std::span<std::uint8_t> memory);
 
 #ifdef _WIN32
 #include <string>
+
+#include "console_window.h"
+
+// What the system says of the console the run is attached to.
+ConsoleFacts consoleFacts();
+
+// Writes `text` on the console and waits until Enter is pressed there, or its input ends or fails.
+void sayAndWaitForEnter(std::string_view text);
 
 // Windows gives a program's narrow interfaces their names in the ANSI code page, which cannot hold
 // every character a file name may have: the tool takes its arguments and opens its file through

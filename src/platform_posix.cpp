@@ -55,12 +55,18 @@ ReadResult readFileAt(int descriptor, std::uint64_t offset, std::span<std::uint8
   }
 }
 
+bool unstableContents(mode_t type) {
+  // A block device (a disk, a raw disk image on a loop device) holds the same bytes at each read
+  // and ends where the device does, as a file does: it is read like one.
+  return S_ISCHR(type) || S_ISSOCK(type);
+}
+
 ContentsCheck checkContents(int descriptor) {
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) {
     return {false, errno};
   }
-  return {S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISSOCK(status.st_mode), 0};
+  return {unstableContents(status.st_mode), 0};
 }
 
 void closeFile(int descriptor) { ::close(descriptor); }

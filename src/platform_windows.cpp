@@ -80,6 +80,36 @@ void releaseMemory(std::span<std::uint8_t> memory) {
   }
 }
 
+ConsoleFacts consoleFacts() {
+  // The count comes back even when the list is too short to hold every program: one will do.
+  DWORD first = 0;
+  const DWORD programs = GetConsoleProcessList(&first, 1);
+  DWORD mode = 0;
+  return {programs, GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0,
+          GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0};
+}
+
+void sayAndWaitForEnter(std::string_view text) {
+  DWORD written = 0;
+  (void)WriteConsoleA(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()),
+                      &written, nullptr);
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  // Keys pressed while the program ran do not close the window before this is read.
+  (void)FlushConsoleInputBuffer(input);
+  std::array<char, 64> keys{};
+  for (;;) {
+    DWORD got = 0;
+    if (ReadConsoleA(input, keys.data(), static_cast<DWORD>(keys.size()), &got, nullptr) == 0 ||
+        got == 0) {
+      return;
+    }
+    if (std::ranges::any_of(std::span(keys).first(got),
+                            [](char key) { return key == '\r' || key == '\n'; })) {
+      return;
+    }
+  }
+}
+
 std::size_t utf16ToUtf8(const wchar_t* text, std::span<char> utf8) {
   // No WC_ERR_INVALID_CHARS: a name with a lone surrogate still arrives, with U+FFFD in its place,
   // and is then reported as a file that cannot be opened, instead of refusing the command line.

@@ -114,6 +114,8 @@ TEST(DatabaseHeader, AStoredNameIsPrintableAndEndedByANulInsideTheField) {
       {"32 characters leave no room for the NUL", bytesOf(std::string(32, 'x')), 0},
       {"an empty name", bytesOf({0, 'B', 'P', 0}), 0},
       {"a control character", bytesOf("BP\x01Log\0"s), 0},
+      {"the last control character", bytesOf("BP\x1FLog\0"s), 0},
+      {"the space, the first character", bytesOf(" BP\0"s), 3},
       {"a line end", bytesOf("BP\nLog\0"s), 0},
       {"DEL", bytesOf("BP\x7FLog\0"s), 0},
   };
@@ -161,6 +163,9 @@ TEST(ClassifyDatabase, TellsLogsFromOtherFiles) {
        FileKind::kNotPalmDatabase, "text-file"},
       {"text longer than a header", bytesOf(std::string(50, 'a') + "\r\n\t" + std::string(50, 'b')),
        FileKind::kNotPalmDatabase, "text-file"},
+      {"text but for one control character",
+       bytesOf(std::string(50, 'a') + "\x1F" + std::string(50, 'b')), FileKind::kNotPalmDatabase,
+       "not-palm-database"},
       {"a database cut inside its header", prefix(database("DATA", "Vlrn"), 71),
        FileKind::kNotPalmDatabase, "too-short"},
       {"no NUL in the name field", padded(Bytes(40, 0x01)), FileKind::kNotPalmDatabase,

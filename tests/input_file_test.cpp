@@ -15,12 +15,25 @@
 
 #include "memory_input.h"
 #include "pdb_builder.h"
+#ifndef _WIN32
+#include <sys/stat.h>
+
+#include "platform_posix.h"
+#endif
 
 namespace {
 
 std::filesystem::path scratchFile(const char* name) {
   return std::filesystem::temp_directory_path() /
          (std::string("vellorin-input-") + std::to_string(std::random_device{}()) + name);
+}
+
+// `size` bytes that are the same every run for the same `seed`.
+std::vector<std::uint8_t> randomBytes(std::size_t size, unsigned seed) {
+  std::vector<std::uint8_t> bytes(size);
+  std::mt19937 generator(seed);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same bytes every run
+  std::generate(bytes.begin(), bytes.end(), [&] { return static_cast<std::uint8_t>(generator()); });
+  return bytes;
 }
 
 // The file input and the in-memory input must deliver the same bytes and the same short counts
@@ -75,6 +88,46 @@ TEST(InputFile, DeliversTheFileExactlyAsMemoryWould) {
   std::filesystem::remove(path);
 }
 
+// A stand-in for the platform's read: the real one, counted.
+struct CountedReads {
+  static inline std::uint64_t calls = 0;
+
+  static ReadResult read(int descriptor, std::uint64_t offset, std::span<std::uint8_t> into) {
+    ++calls;
+    return readFileAt(descriptor, offset, into);
+  }
+};
+
+// A file smaller than the cache, read through twice in small steps: the second pass is served
+// from the cache alone. Each set of blocks must be the one its block number gives, within the
+// cache, or lookups miss (and fall outside the cache's storage, which the sanitizers see).
+TEST(InputFile, AFileTheCacheHoldsIsReadFromTheSystemOnce) {
+  const std::vector<std::uint8_t> bytes = randomBytes(600 * 1024 + 123, 11);
+  const std::filesystem::path path = scratchFile(".twice");
+  writeFile(path, bytes);
+
+  const auto storage = std::make_unique<FileInput::Storage>();
+  FileInput file(*storage, CountedReads::read);
+  ASSERT_EQ(file.open(path.string().c_str()), 0);
+  MemoryInput memory(bytes);
+  std::vector<std::uint64_t> callsAfterPass;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::uint64_t offset = 0; offset < bytes.size(); offset += 60) {
+      std::vector<std::uint8_t> fromFile(60, 0xEE);
+      std::vector<std::uint8_t> fromMemory(60, 0xEE);
+      const ReadResult fileRead = readAt(file, offset, fromFile);
+      ASSERT_EQ(fileRead.error, 0) << offset;
+      ASSERT_EQ(fileRead.count, readAt(memory, offset, fromMemory).count) << offset;
+      ASSERT_EQ(fromFile, fromMemory) << offset;
+    }
+    callsAfterPass.push_back(CountedReads::calls);
+  }
+  EXPECT_GT(callsAfterPass[0], 0U);
+  EXPECT_EQ(callsAfterPass[1], callsAfterPass[0]);
+  file.close();
+  std::filesystem::remove(path);
+}
+
 // A stand-in for the platform's read: the real one, giving at most `cap` bytes a call, as some
 // network file systems do before the end of a file, and failing every `failEvery`-th call.
 struct ShortReads {
@@ -123,9 +176,7 @@ std::size_t compareShortReads(const std::filesystem::path& path,
 // Short counts are read on from where they stopped; a block whose load failed, even after a short
 // count had already overwritten part of it, is not taken for the block it held before.
 TEST(InputFile, ShortReadsAreReadOnAndAFailedLoadLeavesNoStaleBlock) {
-  std::vector<std::uint8_t> bytes(40 * 1024 + 11);
-  std::mt19937 generator(5);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same bytes every run
-  std::generate(bytes.begin(), bytes.end(), [&] { return static_cast<std::uint8_t>(generator()); });
+  const std::vector<std::uint8_t> bytes = randomBytes(40 * 1024 + 11, 5);
   const std::filesystem::path path = scratchFile(".short");
   writeFile(path, bytes);
 
@@ -147,6 +198,27 @@ TEST(InputFile, ShortReadsAreReadOnAndAFailedLoadLeavesNoStaleBlock) {
   }
   std::filesystem::remove(path);
 }
+
+#ifndef _WIN32
+// What a file's type says of its contents, as the system would report the type. A block device
+// (a raw disk image on a loop device) is read to its end like a file; a character device or a
+// socket may never end.
+TEST(InputFile, OnlyCharacterDevicesAndSocketsAreRefusedForTheirType) {
+  struct Case {
+    const char* what;
+    mode_t type;
+    bool unstable;
+  };
+  const std::vector<Case> cases{
+      {"a regular file", S_IFREG | 0644, false},    {"a block device", S_IFBLK | 0660, false},
+      {"a directory", S_IFDIR | 0755, false},       {"a pipe", S_IFIFO | 0600, false},
+      {"a character device", S_IFCHR | 0666, true}, {"a socket", S_IFSOCK | 0777, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(unstableContents(c.type), c.unstable) << c.what;
+  }
+}
+#endif
 
 TEST(InputFile, OpenReportsThePlatformError) {
   const auto storage = std::make_unique<FileInput::Storage>();

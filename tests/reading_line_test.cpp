@@ -75,16 +75,35 @@ TEST(ReadingLine, EveryClockTimeAndValueIsWrittenInDecimal) {
   EXPECT_EQ(captured.out(), expected);
 }
 
+// The date text is kept from one reading to the next: each reading must still get its own day.
 TEST(ReadingLine, DateTextFollowsTheDayOfEachReading) {
-  CapturedConsole captured;
-  ReadingExporter exporter(captured.console());
-  for (const std::uint32_t stamp : {3034672496U, 3034672556U, 3034713600U, 3034672496U}) {
-    EXPECT_TRUE(exporter.exportReading(record(stamp, 1, 2, 3)));
+  struct Case {
+    const char* what;
+    std::vector<std::uint32_t> stamps;
+    const char* lines;
+  };
+  const std::vector<Case> cases{
+      {"the next minute, the next day and back",
+       {3034672496U, 3034672556U, 3034713600U, 3034672496U},
+       "2/29/2000,12:34,1,2,3\n2/29/2000,12:35,1,2,3\n3/1/2000,0:00,1,2,3\n"
+       "2/29/2000,12:34,1,2,3\n"},
+      // Across 2^31 seconds since 1970 (19 Jan 2038 03:14:08), where a signed count wraps.
+      {"the day after 19 January 2038, 03:14",
+       {4230328440U, 4230406800U},
+       "1/19/2038,3:14,1,2,3\n1/20/2038,1:00,1,2,3\n"},
+      {"the last second of a day, then the first of the next",
+       {4230403199U, 4230403200U},
+       "1/19/2038,23:59,1,2,3\n1/20/2038,0:00,1,2,3\n"},
+  };
+  for (const Case& c : cases) {
+    CapturedConsole captured;
+    ReadingExporter exporter(captured.console());
+    for (const std::uint32_t stamp : c.stamps) {
+      EXPECT_TRUE(exporter.exportReading(record(stamp, 1, 2, 3))) << c.what;
+    }
+    ASSERT_TRUE(captured.finish());
+    EXPECT_EQ(captured.out(), c.lines) << c.what;
   }
-  ASSERT_TRUE(captured.finish());
-  EXPECT_EQ(captured.out(),
-            "2/29/2000,12:34,1,2,3\n2/29/2000,12:35,1,2,3\n3/1/2000,0:00,1,2,3\n"
-            "2/29/2000,12:34,1,2,3\n");
 }
 
 // Lines are written in place at the end of the output buffer; a full buffer must be written out

@@ -66,7 +66,7 @@ export function spreadsheetBytes(lines) {
       const ended = i === lines.length ? after === kNewline : lines[i] === after;
       if (digits < fewest || digits > most || !ended) {
         const text = new TextDecoder().decode(lines.subarray(lineStart, Math.min(lines.length, lineStart + 80)));
-        throw new Error(`not a reading line: ${text.split('\n')[0]}`);
+        throw new Error(`not a reading line: ${text.split(/\r?\n/)[0]}`);
       }
       ++i;
     }

@@ -24,6 +24,9 @@ describe('readings as a whole', () => {
   const cases = [
     {what: 'a log changed after its readings', readings: march, modified: changedMarch30, expected: ''},
     {what: 'no modification date (0)', readings: march, modified: 0, expected: ''},
+    // The first second the readings' clock can show: every reading comes after it.
+    {what: 'a modification date of 1970-01-01 00:00', readings: march, modified: kPalmEpochOffset,
+      expected: 'after-change'},
     {what: 'a modification date counted from 1970 by a desktop tool',
       readings: march, modified: at(2003, 1, 1), expected: ''},
     {what: 'no readings', readings: [], modified: changedMarch30, expected: ''},

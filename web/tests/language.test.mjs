@@ -9,7 +9,8 @@ import {describe, test} from 'node:test';
 
 import {FluentResource} from '@fluent/bundle';
 
-import {chooseLanguage, readerTag} from '../language.js';
+import {clockText} from '../clock-time.js';
+import {chooseLanguage, readerTag, Words} from '../language.js';
 import {describeGroup} from '../message-kinds.js';
 import {catalogs, localesFolder, wordsIn} from './catalogs.mjs';
 
@@ -114,10 +115,63 @@ describe('each language\'s forms', () => {
     assert.equal(wordsIn('de').sentences(outcome), 'Die Datei ist beschädigt. Kein Messwert wurde exportiert.');
   });
 
-  test('a message the language lacks is given in English', () => {
+  test('a message no catalog has is given as its id', () => {
     const words = wordsIn('de');
     assert.equal(words.format('no-such-message'), 'no-such-message');
     assert.equal(words.errors.length, 1);
+  });
+
+  test('a message the language lacks is given in English', () => {
+    const catalogsOf = {en: 'only-english = In English\nboth = Both\n', de: 'both = Beide\n'};
+    const words = new Words('de', 'de', catalogsOf, clockText);
+    assert.deepEqual([words.format('both'), words.format('only-english')], ['Beide', 'In English']);
+    assert.deepEqual(words.errors, []);
+  });
+});
+
+describe('a message\'s arguments', () => {
+  // A point of clock time, a list of names, another message, and numbers, each in the reader's style.
+  const when = {moment: Date.UTC(2003, 2, 7, 8, 5) / 1000};
+  const names = {list: ['a.pdb', 'b.pdb', 'c.pdb']};
+  const cases = [
+    ['en', 'en-US', 'conflict-time', {moment: when}, 'Mar 7, 2003, 8:05 AM'],
+    ['de', 'de', 'conflict-time', {moment: when}, '07.03.2003, 08:05'],
+    ['en', 'en-US', 'chart-reading', {moment: when, systolic: 120, diastolic: 80, pulse: 72},
+      'Mar 7, 2003, 8:05 AM: systolic 120, diastolic 80 mmHg, pulse 72 per minute'],
+    ['en', 'en-US', 'report-files', {files: names}, 'Made from a.pdb, b.pdb, and c.pdb'],
+    ['en', 'en-GB', 'report-files', {files: names}, 'Made from a.pdb, b.pdb and c.pdb'],
+    ['de', 'de', 'report-files', {files: names}, 'Erstellt aus a.pdb, b.pdb und c.pdb'],
+    ['en', 'en-US', 'report-files', {files: {list: ['a.pdb']}}, 'Made from a.pdb'],
+    ['en', 'en-US', 'warning-seems', {what: {message: 'seems-jpeg-image'}},
+      'This file does not look like a blood-pressure log: it seems to be a JPEG image. ' +
+          'The readings shown may be meaningless.'],
+  ];
+  for (const [language, tag, id, args, expected] of cases) {
+    test(`${tag} ${id}: ${expected}`, () => {
+      const words = wordsIn(language, tag);
+      assert.equal(words.format(id, args), expected);
+      assert.deepEqual(words.errors, []);
+    });
+  }
+
+  test('numbers in the reader\'s digits', () => {
+    const digits = [['en', 'en-US', '3,551'], ['de', 'de', '3.551'], ['fr', 'fr', '3\u202f551'], ['it', 'it', '3551']];
+    for (const [language, tag, expected] of digits) {
+      assert.equal(wordsIn(language, tag).number(3551), expected, tag);
+    }
+  });
+
+  test('a message asked for with its attributes comes back with each of them', () => {
+    const catalogsOf = {en: 'save = Save\n    .aria-label = Save { $name }\n    .title = Saves { $name }\n' +
+        '    .alt = Picture of { $name }\nlabel-only =\n    .aria-label = Chart of { $name }\n'};
+    const words = new Words('en', 'en-US', catalogsOf, clockText);
+    assert.deepEqual(words.format('save', {name: 'log.pdb'}, {attributes: true}), {value: 'Save',
+      attributes: {'aria-label': 'Save log.pdb', 'title': 'Saves log.pdb', 'alt': 'Picture of log.pdb'}});
+    assert.deepEqual(words.format('label-only', {name: 'log.pdb'}, {attributes: true}),
+        {value: null, attributes: {'aria-label': 'Chart of log.pdb'}});
+    assert.deepEqual(wordsIn('de').format('save-file-readings', {name: 'log.pdb'}, {attributes: true}),
+        {value: 'readings.csv', attributes: {'aria-label': 'readings.csv von log.pdb speichern'}});
+    assert.deepEqual(words.errors, []);
   });
 });
 
@@ -135,6 +189,8 @@ describe('the language chosen', () => {
     {preferred: ['en-US'], hash: '#lang=ja', language: 'ja', tag: 'ja'},
     {preferred: ['de-CH', 'it-CH'], hash: '#lang=it', language: 'it', tag: 'it-CH'},
     {preferred: ['fr-FR'], hash: '#lang=xx', language: 'fr', tag: 'fr-FR'},
+    // Only a #lang= that begins the fragment counts: not one after an anchor's name.
+    {preferred: ['fr-FR'], hash: '#top#lang=de', language: 'fr', tag: 'fr-FR'},
   ];
   for (const c of cases) {
     test(`${c.preferred.join(', ') || 'none'} ${c.hash}`, () => {

@@ -91,6 +91,8 @@ describe('each language, as the browser asks for it', () => {
       const {page, errors, downloads} = await openPage(browser, {language: tag});
       assert.equal(await page.$eval('html', (html) => html.lang), tag);
       assert.equal(await page.$eval('#language', (menu) => menu.value), language);
+      // A tag Intl takes is left as the browser gives it, for the chart library too.
+      assert.equal(await page.evaluate(() => navigator.language), tag);
 
       await choose(page, join(examples, 'sample.pdb'));
       await waitForResult(page, 'sample.pdb');

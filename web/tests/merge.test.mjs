@@ -250,12 +250,16 @@ function randomOf(seed) {
 }
 
 // Copies of one log of readings crowded into few minutes: some copies cut short, some with readings
-// dropped, changed or taken again, each stored in an order of its own.
-function randomCopies(random) {
+// dropped, changed or taken again, each stored in an order of its own. `crowded` puts many readings
+// in three minutes, their values drawn from a few dozen that include 0/0/0: each minute has more
+// different values than the merge looks through one by one, and repeats those of the minute before.
+function randomCopies(random, {crowded = false} = {}) {
   const pick = (n) => Math.floor(random() * n);
   const rowOf = (minute, values) => `3/${1 + Math.floor(minute / 30)}/2003,8:${String(minute % 30).padStart(2, '0')},${values}`;
-  const valuesOf = () => `${120 + pick(3)},${80 + pick(2)},${pick(256)}`;
-  const base = Array.from({length: 20 + pick(60)}, () => rowOf(pick(90), valuesOf()));
+  const few = Array.from({length: 30}, (_, i) => (i === 0 ? '0,0,0' : `${110 + i},${70 + (i % 7)},${60 + i}`));
+  const valuesOf = crowded ? () => few[pick(few.length)] : () => `${120 + pick(3)},${80 + pick(2)},${pick(256)}`;
+  const base = Array.from({length: crowded ? 60 + pick(100) : 20 + pick(60)},
+      () => rowOf(pick(crowded ? 3 : 90), valuesOf()));
   return Array.from({length: 1 + pick(5)}, () => {
     let rows = base.slice(0, base.length - pick(base.length / 2));
     rows = rows.flatMap((row) => {
@@ -278,13 +282,15 @@ function randomCopies(random) {
 }
 
 test('random copies merge as the slow merge has it', () => {
-  for (let seed = 1; seed <= 300; ++seed) {
-    const rowsOfLogs = randomCopies(randomOf(seed));
+  const runs = [...Array.from({length: 300}, (_, i) => ({seed: i + 1, crowded: false})),
+    ...Array.from({length: 100}, (_, i) => ({seed: i + 1, crowded: true}))];
+  for (const {seed, crowded} of runs) {
+    const rowsOfLogs = randomCopies(randomOf(seed), {crowded});
     const logs = rowsOfLogs.map((rows) => logOf(rows));
     const merged = mergeLogs(logs);
     const lines = textOf(mergedLines(logs, merged)).split('\n').slice(0, -1);
     const expected = slowMerge(rowsOfLogs);
-    const where = `seed ${seed}`;
+    const where = `seed ${seed}${crowded ? ', crowded' : ''}`;
 
     // Each reading as many times as the log that holds it most often, in time order.
     const most = new Map();
@@ -331,4 +337,23 @@ test('a minute of many different values in several logs', () => {
   assert.deepEqual(merged.perFile, [{readings: 40, onlyHere: 0, shared: 40}, {readings: 41, onlyHere: 1, shared: 40}]);
   assert.equal(merged.conflicts.length, 1);
   assert.deepEqual(merged.conflicts[0].values.at(-1), {systolic: 99, diastolic: 80, pulse: 70, files: [1]});
+});
+
+// Each log's number is kept in the narrowest array that holds it: a byte up to 256 logs, two bytes
+// up to 65,536, where the merge stops taking more.
+test('the log a reading comes from, up to the most logs a merge takes', () => {
+  const one = logOf(['3/7/2003,8:05,124,86,71']);
+  const none = logOf([]);
+  // The last log alone has a reading: the highest log number must come back as it is.
+  const logsOf = (count) => Array.from({length: count}, (_, f) => (f === count - 1 ? one : none));
+  for (const count of [256, 257, 65536]) {
+    const merged = mergeLogs(logsOf(count));
+    assert.deepEqual(Array.from(merged.from), [count - 1], `${count} logs`);
+    assert.equal(merged.perFile[count - 1].onlyHere, 1, `${count} logs`);
+  }
+  // Every log has the reading: the one chosen first gives it, and all share it.
+  const all = mergeLogs(Array.from({length: 257}, () => one));
+  assert.deepEqual(Array.from(all.from), [0]);
+  assert.ok(all.perFile.every(({shared}) => shared === 1));
+  assert.throws(() => mergeLogs(logsOf(65537)), RangeError);
 });

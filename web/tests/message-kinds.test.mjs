@@ -5,12 +5,14 @@
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
-import {describeGroup, describeOutcome, groupMessages} from '../message-kinds.js';
+import {describeGroup, describeOutcome, groupMessages, noReadingsAnswer} from '../message-kinds.js';
 import {english, wordsIn} from './catalogs.mjs';
 
 const headline = 'Error reading file: log.pdb\n';
 const pastEnd = (offset) => `file ends early: the reading at offset ${offset} needs 7 bytes, only 0 are there\n`;
 const early = 'gmtime call failed: Success\n';
+const loop = 'the record lists form a loop: the list at offset 96 leads back to the list at offset 72\n';
+const noSpace = 'Error writing standard output: No space left on device\n';
 
 describe('messages grouped by kind', () => {
   const cases = [
@@ -51,6 +53,11 @@ describe('messages grouped by kind', () => {
       name: 'a file that cannot be opened',
       lines: ['system error:: No such file or directory\n', 'Error opening file: log.pdb\n'],
       groups: [['open-failed', 1, 'The file could not be opened (the system says: No such file or directory)']],
+    },
+    {
+      name: 'standard output that could not be written, with the system\'s words',
+      lines: [noSpace],
+      groups: [['output-failed', 1, 'The readings could not all be passed on (the system says: No space left on device)']],
     },
     {
       name: 'words the page does not know, counted and kept as written',
@@ -106,10 +113,41 @@ describe('the outcome in plain words', () => {
       `The file is damaged. 1 reading was exported. ${notReached}`],
     [2, 0, ['Error opening file: log.pdb\n', 'system error:: Permission denied\n'],
       'The file could not be opened, so nothing was exported.'],
+    // One kind of message each: what the outcome says of it, and what it must not say.
+    [5, 12, [noSpace],
+      'Not every reading could be exported. 12 readings were exported. Any readings the database holds beyond ' +
+          'that point were not read. The readings could not all be passed on to the page: the saved file would be incomplete.'],
+    [3, 12, [headline, 'system error:: Input/output error\n'], `The file is damaged. 12 readings were exported. ${notReached}`],
+    [3, 12, ['something new\n'], 'The file is damaged. 12 readings were exported.'],
+    [3, 12, [headline, loop, headline, pastEnd(4000)],
+      'The file is damaged. 12 readings were exported. 1 reading was left out because it lies past the end of ' +
+          `the file. ${notReached}`],
   ];
   for (const [status, count, lines, expected] of cases) {
     test(`status ${status}, ${count} readings, ${lines.length} lines: ${lines.at(-1)?.trim() ?? 'none'}`, () => {
       assert.equal(outcome(status, count, lines), expected);
+    });
+  }
+});
+
+// A file that gave no readings: the outcome, then what to try, unless the outcome already advised.
+describe('the answer for a file with no readings', () => {
+  const tooShort = 'file ends early: the database header at offset 0 needs 72 bytes, only 10 are there\n';
+  const listPastEnd = 'file ends early: the record list header at offset 72 needs 6 bytes, only 0 are there\n';
+  const cases = [
+    ['an empty log', 0, [], ['outcome-no-readings', 'answer-try']],
+    ['a file too short', 3, [headline, tooShort], ['outcome-too-short', 'outcome-choose-own']],
+    ['a damaged file', 3, [headline, listPastEnd],
+      ['outcome-damaged', 'outcome-none-exported', 'outcome-beyond-not-read', 'outcome-another-copy']],
+    ['a loop and nothing else', 3, [headline, loop],
+      ['outcome-damaged', 'outcome-none-exported', 'outcome-none-missing', 'answer-try']],
+    ['readings before 1970 only', 4, [early],
+      ['outcome-not-every', 'outcome-none-exported', 'outcome-left-out-before-1970', 'outcome-beyond-not-read',
+        'answer-try']],
+  ];
+  for (const [name, status, lines, ids] of cases) {
+    test(name, () => {
+      assert.deepEqual(noReadingsAnswer(status, 0, groupMessages(lines)).map(({id}) => id), ids);
     });
   }
 });

@@ -515,6 +515,8 @@ describe('a language tag the browser cannot use for formatting', () => {
       assert.equal(view.outcome, 'All 67 readings of the database were exported.');
       assert.equal(view.rows[0], 'Mar 3, 2003,7:26 AM,140,84,68');
       assert.equal(await page.evaluate(() => navigator.languages.join('|')), tag, 'the test did not set its tag');
+      // Replaced before the chart library read it, by a tag Intl takes.
+      assert.equal(await page.evaluate(() => navigator.language), 'en-US');
       assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
       assert.equal(await page.$eval('#language', (menu) => menu.value), 'en');
       assert.deepEqual(errors, []);

@@ -54,3 +54,18 @@ test('a line that is not a reading is refused, not rewritten', () => {
     assert.throws(() => convert(line), /not a reading line/, line);
   }
 });
+
+test('a line cut short, with or without its line end, is refused with its text in the message', () => {
+  const line = '3/7/2000,8:05,120,80,72';
+  // Cut anywhere before the pulse's first digit; after it the line is a reading with a pulse of 7.
+  for (let length = 1; length <= line.indexOf(',72') + 1; ++length) {
+    for (const end of ['', '\n', '\r\n']) {
+      const cut = line.slice(0, length);
+      // Alone and after a whole reading: the message names the cut line, not the one before it.
+      for (const text of [cut + end, `1/1/1970,0:00,1,2,3\n${cut}${end}`]) {
+        assert.throws(() => convert(text), {message: `not a reading line: ${cut}`},
+            JSON.stringify(text));
+      }
+    }
+  }
+});

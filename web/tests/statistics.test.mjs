@@ -72,9 +72,12 @@ describe('the summary of a period', () => {
     // The first day of the period is the first with readings, wherever the period begins.
     assert.deepEqual(statistics.summary(at('2003-03-01 00:00'), to, {skipFirstDay: true}), day2);
     assert.deepEqual(statistics.summary(at('2003-03-03 12:00'), to, {skipFirstDay: true}), day2);
-    // A period of one day leaves nothing.
-    const firstDay = statistics.summary(from, at('2003-03-03 23:59'), {skipFirstDay: true});
-    assert.deepEqual(firstDay, {all: empty, morning: empty, evening: empty});
+    // A period of one day leaves nothing, and so do periods without readings, after them or before.
+    const none = {all: empty, morning: empty, evening: empty};
+    for (const [first, last] of [[from, at('2003-03-03 23:59')], [at('2003-03-05 00:00'), at('2003-03-09 23:59')],
+      [at('2003-03-01 00:00'), at('2003-03-02 23:59')]]) {
+      assert.deepEqual(statistics.summary(first, last, {skipFirstDay: true}), none);
+    }
   });
 
   test('the morning is 06:00 to 11:59 and the evening 18:00 to 23:59, clock time', () => {
