@@ -88,7 +88,10 @@ export async function openPage(browser, {timezone, width = 1000, height = 800, b
   await page.setViewport({width, height});
   const downloads = mkdtempSync(join(tmpdir(), 'vellorin-downloads-'));
   const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  // Into the page's own browser context, where it has one of its own (a first visit's).
+  const context = page.browserContext().id;
+  await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads,
+    ...(context ? {browserContextId: context} : {})});
   await beforeLoad?.(page);
   await page.goto(url + hash, {waitUntil: 'load'});
   await page.bringToFront();

@@ -97,11 +97,16 @@ describe('the site in Chromium', () => {
     await page.close();
   });
 
-  test('with the server stopped after a visit, a new tab opens the page, exports, saves and prints', async () => {
-    await (await visit(browser)).page.close();
+  test('with the server stopped after one visit, a new tab opens the page, exports, saves and prints', async () => {
+    // A first visit in a browser that has not seen the site, which ends once the service worker
+    // is active.
+    const context = await browser.createBrowserContext();
+    const first = await openPage(context, {url: server.url});
+    assert.equal(await first.page.evaluate(() => navigator.serviceWorker.ready.then(() => true)), true);
+    await first.page.close();
     await server.stop();
     try {
-      const {page, downloads, errors} = await openPage(browser, {url: server.url});
+      const {page, downloads, errors} = await openPage(context, {url: server.url});
       await choose(page, samplePath);
       await waitForResult(page, 'sample.pdb');
       assert.equal((await saveCsv(page, downloads)).toString('latin1'), sampleCsv);
@@ -113,6 +118,7 @@ describe('the site in Chromium', () => {
       rmSync(downloads, {recursive: true, force: true});
     } finally {
       await server.start();
+      await context.close();
     }
   });
 
