@@ -163,7 +163,8 @@ export function pageView() {
     dates: text('date-range'),
     outcome: text('outcome'),
     // The messages grouped by kind, and their whole text (behind the disclosure).
-    groups: problem.hidden ? [] : [...document.querySelectorAll('#message-groups li')].map((item) => item.textContent),
+    groups: document.getElementById('message-groups').checkVisibility() ?
+      [...document.querySelectorAll('#message-groups li')].map((item) => item.textContent) : [],
     messages: problem.hidden ? '' : text('messages'),
     messageSummary: problem.hidden ? '' : text('message-summary'),
     saveDisabled: document.getElementById('save').disabled,

@@ -111,17 +111,16 @@ describe('damaged and foreign files', () => {
           'of the file, and 1 because it is dated before 1970. Any readings the database holds beyond that point ' +
           'were not read.' + copyAdvice,
       groups: ['1 reading is dated before 1970, which the export cannot convert', '1 reading lies past the end of the file']},
-    // Files whose first bytes show them to be something else: the status says that first.
+    // Files whose first bytes show them to be something else: the status and the Result row say
+    // that, and the messages stay whole behind their disclosure, not counted in words of damage.
     {name: 'empty.pdb', bytes: Buffer.alloc(0),
-      outcome: 'The file is too short to be a database, so nothing was exported. Choose the log\'s own .pdb file, or another copy of it.',
-      status: 'This file is not a blood-pressure log: it seems to be an empty file. Choose the log\'s own .pdb file ' +
+      outcome: 'This file is not a blood-pressure log: it seems to be an empty file. Choose the log\'s own .pdb file ' +
           'instead (see "Where is the file?" above).',
-      groups: ['The file is too short to be a database: it has 0 bytes, and the header of a database alone has 72']},
+      groups: []},
     {name: 'notes.txt', bytes: Buffer.from('Blood pressure, morning and evening\n120/80 72\n'),
-      outcome: 'The file is too short to be a database, so nothing was exported. Choose the log\'s own .pdb file, or another copy of it.',
-      status: 'This file is not a blood-pressure log: it seems to be a text file. Choose the log\'s own .pdb file ' +
+      outcome: 'This file is not a blood-pressure log: it seems to be a text file. Choose the log\'s own .pdb file ' +
           'instead (see "Where is the file?" above).',
-      groups: ['The file is too short to be a database: it has 46 bytes, and the header of a database alone has 72']},
+      groups: []},
   ];
   for (const c of cases) {
     test(`${c.name}: the outcome in words, the messages by kind and as printed, only the reading lines saved`,
@@ -136,7 +135,7 @@ describe('damaged and foreign files', () => {
           await waitForResult(page, c.name);
           const view = await shown(page);
           assert.equal(view.outcome, c.outcome);
-          assert.equal(view.status, `${c.name}: ${c.status ?? c.outcome}`);
+          assert.equal(view.status, `${c.name}: ${c.outcome}`);
           assert.deepEqual(view.groups, c.groups);
           assert.equal(view.messages, expected.messages);
           const lines = expected.messages.split('\n').length - 1;
