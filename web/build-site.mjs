@@ -11,7 +11,7 @@ import {FluentBundle, FluentResource} from '@fluent/bundle';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
-export const kIcons = ['icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'apple-touch-icon.png'];
+const kIcons = ['icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'apple-touch-icon.png'];
 const kManifestName = 'manifest.webmanifest';
 // The types a Palm database is known by; the files' own names end in .pdb.
 const kDatabaseTypes = ['application/vnd.palm', 'application/x-pilot'];

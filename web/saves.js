@@ -11,10 +11,10 @@ import {kReadingsPerSheet, readingSheets} from './workbook.js';
 
 const $ = (id) => document.getElementById(id);
 
-export const kWorkbookName = 'readings.xlsx';
+const kWorkbookName = 'readings.xlsx';
 // A FHIR file holds about 1.9 kB a reading: beyond this many, more than a browser can make at
 // once and more than a health record takes in one file.
-export const kFhirMostReadings = 100000;
+const kFhirMostReadings = 100000;
 const kSaveButtons = ['save', 'save-merged', 'save-workbook', 'save-spreadsheet', 'save-fhir'];
 
 // What is shown: null, or {csv: a function that makes the reading lines' Blob, series}.
@@ -56,24 +56,23 @@ function fhirWords(answer, zone) {
 }
 
 // Makes and saves file `name` by `make()`, which resolves to {blob, words} or {failure}; the
-// button stays disabled meanwhile, and the note says what is going on.
+// button stays disabled meanwhile, and the note says what is going on. A file finished after
+// other readings were chosen is still saved, but the words of those readings stay.
 async function saveMade(button, name, make) {
   button.disabled = true;
   const asked = readings;
   setWords($('save-note'), 'save-making', {file: name});
-  try {
-    const {blob, words, failure} = await make();
-    if (failure) {
-      setText($('save-note'), '');
-      setWords($('status'), 'status-spreadsheet-failed', {file: name, error: failure});
-      return;
-    }
+  const {blob, words, failure} = await make().catch((error) => ({failure: String(error)}));
+  if (!failure) {
     saveFile(blob, name);
-    setText($('save-note'), words ?? '');
-  } finally {
-    if (readings === asked) {
-      enableButtons();
-    }
+  }
+  if (readings !== asked) {
+    return;
+  }
+  enableButtons();
+  setText($('save-note'), failure ? '' : words ?? '');
+  if (failure) {
+    setWords($('status'), 'status-spreadsheet-failed', {file: name, error: failure});
   }
 }
 
